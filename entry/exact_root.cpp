@@ -32,8 +32,8 @@ U128 Add(U128 a, std::uint64_t b) {
 
 // The largest r with r * r <= m, for m below 10^36 (so r is below 10^18).
 std::uint64_t IntegerSquareRoot(U128 m) {
-    const double approximate = std::sqrt(std::ldexp(static_cast<double>(m.high), 64) +
-                                         static_cast<double>(m.low));
+    const double approximate =
+        std::sqrt(std::ldexp(static_cast<double>(m.high), 64) + static_cast<double>(m.low));
     // The double is off by a few hundred units at most; bracket and bisect.
     const auto guess = static_cast<std::uint64_t>(approximate);
     constexpr std::uint64_t Margin = 4096;

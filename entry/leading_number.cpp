@@ -5,7 +5,9 @@
 namespace quelmira {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t DigitRunEnd(std::string_view text, std::size_t from) {
     while (from < text.size() && IsDigit(text[from])) {

@@ -10,10 +10,10 @@ namespace quelmira {
 // exponent ("E" or "e", optional sign, digits). Reading stops at the first character outside
 // that form.
 struct LeadingNumber {
-    std::string_view written;   // the whole leading number as it stands in the text
-    std::string_view whole;     // digits before the point
-    std::string_view fraction;  // digits after the point
-    std::int64_t exponent = 0;  // the written exponent, held within +-ExponentLimit
+    std::string_view written;  // the whole leading number as it stands in the text
+    std::string_view whole;    // digits before the point
+    std::string_view fraction; // digits after the point
+    std::int64_t exponent = 0; // the written exponent, held within +-ExponentLimit
 
     // Where the first nonzero digit stands, counting the digits of whole then fraction, and its
     // power of ten; meaningful only when IsZero() is false.

@@ -42,7 +42,9 @@ bool IsNormalDouble(double x) {
 
 } // namespace
 
-double NumberFromText(std::string_view text) { return NearestDouble(ScanLeadingNumber(text)); }
+double NumberFromText(std::string_view text) {
+    return NearestDouble(ScanLeadingNumber(text));
+}
 
 std::string TextFromNumber(double x) {
     if (x == 0.0) {
@@ -53,9 +55,8 @@ std::string TextFromNumber(double x) {
     }
     // Correctly rounded, ties to even on the exact binary value: "d.ddddddddddddddde+ddd".
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
     if (!std::isfinite(x)) {
         return std::string(buffer, end); // not a display value; written as the library does
     }

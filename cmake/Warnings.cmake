@@ -7,5 +7,11 @@ function(quelmira_warnings target)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
                                                  $<$<BOOL:${QUELMIRA_WERROR}>:-Werror>)
+        # GCC 12 at -O3 warns of an impossible overlap in `"-" + std::string` (GCC bug 105651),
+        # which would stop every Release build with QUELMIRA_WERROR.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+           AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE -Wno-restrict)
+        endif()
     endif()
 endfunction()

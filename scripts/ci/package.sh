@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the Debian package, validates its desktop file and AppStream data, installs it with
+# apt-get (which brings its dependencies), checks that the installed program starts and shows
+# its window, then removes the package again.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+app_id=io.github.quelmira.Quelmira
+need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool
+build_dir="${QUELMIRA_PKG_BUILD_DIR:-$quelmira_root/build-pkg}"
+build_tree "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
+
+cd "$build_dir"
+rm -f quelmira_*.deb
+cpack -G DEB
+deb="$(ls "$build_dir"/quelmira_*.deb)"
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+dpkg-deb --field "$deb" Depends
+
+# The files as the package ships them.
+staging="$build_dir/deb-contents"
+rm -rf "$staging"
+dpkg-deb -x "$deb" "$staging"
+desktop-file-validate "$staging/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml"
+for size in 16 24 32 48 64 128 256; do
+    test -s "$staging/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+done
+
+# Install, and on any exit remove it again unless it was there before.
+was_installed=no
+dpkg-query -W -f='${Status}' quelmira 2>/dev/null | grep -q 'install ok installed' && was_installed=yes
+remove_package() {
+    if [ "$was_installed" = no ] && dpkg-query -W quelmira >/dev/null 2>&1; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quelmira >/dev/null
+    fi
+}
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb"
+test -x /usr/bin/quelmira
+
+# Headless: the program stays up with its window on Qt's offscreen platform.
+log="$build_dir/quelmira-offscreen.log"
+QT_QPA_PLATFORM=offscreen /usr/bin/quelmira >"$log" 2>&1 &
+pid=$!
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "quelmira ended within 2 s on the offscreen platform:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# On a virtual X display: the window is mapped with its title.
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -euo pipefail -c '
+    /usr/bin/quelmira >"$1" 2>&1 &
+    pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name "^Quelmira\$" | head -n 1)" || true
+    if [ -z "$window" ]; then
+        echo "no mapped window named Quelmira within 30 s:" >&2
+        cat "$1" >&2
+        exit 1
+    fi
+    echo "window shown: $(xdotool getwindowname "$window"), $(xdotool getwindowgeometry "$window" | grep Geometry)"
+' check "$build_dir/quelmira-xvfb.log"
+echo "package installs, starts and shows its window"

@@ -1,0 +1,105 @@
+#include "window/form1.h"
+
+#include "window/fonts.h"
+#include "window/key_router.h"
+#include "window/operation.h"
+#include "window/shown_text.h"
+#include "window/window_icon.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quelmira {
+
+namespace {
+
+// A caption and a close box, nothing to resize, maximise or minimise with.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+constexpr qreal kWindowPointSize = 9;
+constexpr qreal kLabelPointSize = 99.75;
+constexpr qreal kButtonPointSize = 60;
+
+QRect PixelRect(const TwipsRect& twips) {
+    return {Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height)};
+}
+
+void FillBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1() : QWidget(nullptr, kWindowFlags) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quelmira"));
+    setWindowIcon(WindowIcon());
+    setFixedSize(PixelRect(kClientArea).size());
+    SubstituteMissingFamily();
+    setFont(WindowFont(kWindowPointSize, QFont::Normal));
+    FillBackground(*this, QColor(128, 255, 128));
+    createLabel();
+    createButtons();
+    new KeyRouter(this, [this](int number) { pressCommand(number); });
+    load();
+}
+
+void Form1::createLabel() {
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(PixelRect(kLabel1Rect));
+    label1_->setFont(WindowFont(kLabelPointSize, QFont::Bold));
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FillBackground(*label1_, QColor(255, 255, 0));
+}
+
+void Form1::createButtons() {
+    const QFont font = WindowFont(kButtonPointSize, QFont::Bold);
+    for (std::size_t row = 0; row < kButtons.size(); ++row) {
+        const ButtonSpec& spec = kButtons[row];
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(PixelRect(spec.rect));
+        button->setFont(font);
+        button->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        // A plain push button: Enter is its own press, not the window's default action.
+        button->setAutoDefault(false);
+        const int number = static_cast<int>(row) + 1;
+        connect(button, &QPushButton::clicked, this, [this, number] { pressCommand(number); });
+        commands_[row] = button;
+    }
+    // Created in table order, the buttons already tab in that order; stated here all the same.
+    for (std::size_t row = 1; row < commands_.size(); ++row) {
+        setTabOrder(commands_[row - 1], commands_[row]);
+    }
+    commands_.front()->setFocus();
+}
+
+void Form1::load() {
+    entry_.StartEntry();
+    showDisplayText();
+}
+
+void Form1::pressCommand(int number) {
+    const FocusToRoot focus = Run(entry_, kButtons.at(static_cast<std::size_t>(number - 1)));
+    showDisplayText();
+    if (focus == FocusToRoot::Yes) {
+        commands_.back()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::showDisplayText() {
+    const std::string& text = entry_.DisplayText();
+    label1_->setText(ShownText(text));
+    // A screen reader reads the whole number, not just what fits.
+    label1_->setAccessibleName(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace quelmira

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace quelmira {
+
+struct KeyMapRow {
+    std::int16_t code; // character code of the typed key
+    int button;        // n of the Command<n> whose press handler runs
+};
+
+// Typed characters that stand in for clicks: the digits, the point, and Backspace for the root.
+constexpr std::array<KeyMapRow, 12> KeyMap{{
+    {48, 10},
+    {49, 1},
+    {50, 2},
+    {51, 3},
+    {52, 4},
+    {53, 5},
+    {54, 6},
+    {55, 7},
+    {56, 8},
+    {57, 9},
+    {46, 11},
+    {8, 13},
+}};
+
+// The character code a key press types, if it types exactly one character.
+std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
+
+// The button whose press a typed key stands for, if any.
+std::optional<int> MappedButton(const QKeyEvent& event);
+
+} // namespace quelmira

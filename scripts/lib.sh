@@ -2,8 +2,9 @@
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
-# What the test suite needs on top (the GTK theme plugin lets the window tests try that theme).
-TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme)
+# What the test suite needs on top (the GTK theme plugin lets the window tests try that theme; it
+# opens an X display, which xvfb-run provides).
+TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth)
 # Benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
 

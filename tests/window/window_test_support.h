@@ -1,0 +1,64 @@
+#pragma once
+
+#include "window/fonts.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace quelmira::test {
+
+// Form1 as the program starts it: created, shown and active.
+inline std::unique_ptr<Form1> StartForm1() {
+    auto form = std::make_unique<Form1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
+inline QPushButton* Button(const QWidget& form, const QString& name) {
+    return form.findChild<QPushButton*>(name);
+}
+
+inline QLabel* Label1(const QWidget& form) {
+    return form.findChild<QLabel*>(QStringLiteral("Label1"));
+}
+
+// The whole display text, as a screen reader gets it.
+inline QString DisplayText(const QWidget& form) {
+    return Label1(form)->accessibleName();
+}
+
+inline QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+inline void Click(const QWidget& form, const QStringList& names) {
+    for (const QString& name : names) {
+        QTest::mouseClick(Button(form, name), Qt::LeftButton);
+    }
+}
+
+// Types each character through the window, as a keyboard does, to whatever holds the focus.
+inline void Type(const QWidget& form, const QByteArray& characters) {
+    for (const char character : characters) {
+        QTest::keyClick(form.windowHandle(), character);
+    }
+}
+
+} // namespace quelmira::test
+
+// Qt Test's main, with the process set up as the program's main sets it up.
+#define QUELMIRA_WINDOW_TEST_MAIN(TestClass)                                                       \
+    int main(int argc, char** argv) {                                                              \
+        quelmira::AllowSynthesizedBoldAtAnySize();                                                 \
+        QApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -4,7 +4,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-need_packages cmake make g++-mingw-w64-x86-64-posix googletest wine64
+need_packages cmake make g++-mingw-w64-x86-64-posix googletest wine64 python3
+
+# The program file's icon must be the one the window's icon drawings make.
+python3 "$quelmira_root/packaging/windows/make_ico.py" --check
 build_dir="${QUELMIRA_WIN_BUILD_DIR:-$quelmira_root/build-win}"
 build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_WINDOW=OFF -DQUELMIRA_BUILD_TESTS=ON

@@ -153,11 +153,13 @@ private slots:
 
     void coloursAndTextStartAtLeftEdge() {
         Click(*form_, {QStringLiteral("Command1")});
+        // Pictures are in device pixels; the points below are in the window's own.
         const QImage window = form_->grab().toImage();
-        QCOMPARE(QColor(window.pixel(2, 2)), QColor(128, 255, 128));
-        QCOMPARE(QColor(window.pixel(687, 135)), QColor(255, 255, 0));
+        const qreal scale = window.devicePixelRatio();
+        QCOMPARE(QColor(window.pixel(QPoint(2, 2) * scale)), QColor(128, 255, 128));
+        QCOMPARE(QColor(window.pixel(QPoint(687, 135) * scale)), QColor(255, 255, 0));
         const QImage label = Label1(*form_)->grab().toImage();
-        const int firstInk = FirstInkColumn(label);
+        const qreal firstInk = FirstInkColumn(label) / scale;
         QVERIFY2(firstInk >= 0 && firstInk < 20, qPrintable(QString::number(firstInk)));
     }
 

@@ -16,7 +16,7 @@ struct TwipsRect {
 };
 
 // One button of Form1: everything that tells one button from another.
-struct ButtonSpec {
+struct ButtonRow {
     const char* name;    // objectName, the control's default name
     const char* caption; // UTF-8
     TwipsRect rect;
@@ -35,7 +35,7 @@ constexpr TwipsRect kClientArea{0, 0, 10410, 5190};
 constexpr TwipsRect kLabel1Rect{120, 120, 10215, 1935};
 
 // The buttons in tab order; Command<n> is row n - 1.
-constexpr std::array<ButtonSpec, 13> kButtons{{
+constexpr std::array<ButtonRow, 13> kButtons{{
     {"Command1", "１", {120, 2280, 1335, 1335}, "1", Operation::AppendDigit, '1'},
     {"Command2", "２", {1560, 2280, 1335, 1335}, "2", Operation::AppendDigit, '2'},
     {"Command3", "３", {3000, 2280, 1335, 1335}, "3", Operation::AppendDigit, '3'},

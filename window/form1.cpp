@@ -61,22 +61,22 @@ void Form1::createLabel() {
 
 void Form1::createButtons() {
     const QFont font = WindowFont(kButtonPointSize, QFont::Bold);
-    for (std::size_t row = 0; row < kButtons.size(); ++row) {
-        const ButtonSpec& spec = kButtons[row];
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(PixelRect(spec.rect));
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        const ButtonRow& row = kButtons[index];
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(PixelRect(row.rect));
         button->setFont(font);
-        button->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
         // A plain push button: Enter is its own press, not the window's default action.
         button->setAutoDefault(false);
-        const int number = static_cast<int>(row) + 1;
+        const int number = static_cast<int>(index) + 1;
         connect(button, &QPushButton::clicked, this, [this, number] { pressCommand(number); });
-        commands_[row] = button;
+        commands_[index] = button;
     }
     // Created in table order, the buttons already tab in that order; stated here all the same.
-    for (std::size_t row = 1; row < commands_.size(); ++row) {
-        setTabOrder(commands_[row - 1], commands_[row]);
+    for (std::size_t index = 1; index < commands_.size(); ++index) {
+        setTabOrder(commands_[index - 1], commands_[index]);
     }
     commands_.front()->setFocus();
 }

@@ -2,7 +2,7 @@
 
 namespace quelmira {
 
-FocusToRoot Run(RootEntry& entry, const ButtonSpec& button) {
+FocusToRoot Run(RootEntry& entry, const ButtonRow& button) {
     switch (button.operation) {
     case Operation::AppendDigit:
         return entry.AppendDigit(button.digit);

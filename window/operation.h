@@ -6,6 +6,6 @@
 namespace quelmira {
 
 // Runs a button's operation on the entry.
-FocusToRoot Run(RootEntry& entry, const ButtonSpec& button);
+FocusToRoot Run(RootEntry& entry, const ButtonRow& button);
 
 } // namespace quelmira

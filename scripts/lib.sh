@@ -3,8 +3,9 @@
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
 # What the test suite needs on top (the GTK theme plugin lets the window tests try that theme; it
-# opens an X display, which xvfb-run provides).
-TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth)
+# opens an X display, which xvfb-run provides; Qt's private headers let a test switch Qt's
+# accessibility on as a screen reader does).
+TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev)
 # Benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
 

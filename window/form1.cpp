@@ -1,12 +1,11 @@
 #include "window/form1.h"
 
+#include "window/display_label.h"
 #include "window/fonts.h"
 #include "window/key_router.h"
 #include "window/operation.h"
-#include "window/shown_text.h"
 #include "window/window_icon.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace quelmira {
@@ -49,8 +48,13 @@ Form1::Form1() : QWidget(nullptr, kWindowFlags) {
     load();
 }
 
+Form1::~Form1() {
+    // Label1 reads the entry's text, which goes before QWidget deletes the children.
+    delete label1_;
+}
+
 void Form1::createLabel() {
-    label1_ = new QLabel(this);
+    label1_ = new DisplayLabel(entry_.DisplayText(), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(PixelRect(kLabel1Rect));
     label1_->setFont(WindowFont(kLabelPointSize, QFont::Bold));
@@ -95,11 +99,7 @@ void Form1::pressCommand(int number) {
 }
 
 void Form1::showDisplayText() {
-    const std::string& text = entry_.DisplayText();
-    label1_->setText(ShownText(text));
-    // A screen reader reads the whole number, not just what fits.
-    label1_->setAccessibleName(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    label1_->refresh();
 }
 
 } // namespace quelmira

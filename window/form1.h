@@ -6,10 +6,11 @@
 #include <QWidget>
 #include <array>
 
-class QLabel;
 class QPushButton;
 
 namespace quelmira {
+
+class DisplayLabel;
 
 // The program's one window: the display Label1 above the buttons Command1..Command13. It owns
 // the entry; every press runs one entry operation and shows the result.
@@ -18,6 +19,7 @@ class Form1 : public QWidget {
 
 public:
     Form1();
+    ~Form1() override;
 
 private:
     void createLabel();
@@ -28,7 +30,7 @@ private:
     void showDisplayText();
 
     RootEntry entry_;
-    QLabel* label1_ = nullptr;
+    DisplayLabel* label1_ = nullptr;
     std::array<QPushButton*, kButtons.size()> commands_{};
 };
 

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace quelmira::test;
 
@@ -32,6 +35,41 @@ int FirstInkColumn(const QImage& image) {
     }
     return -1;
 }
+
+// While it lives, Qt acts as when a screen reader listens (Qt sends its change events only
+// then), and counts the name changes of one object that reach the listener.
+class ScreenReaderListening {
+public:
+    explicit ScreenReaderListening(QObject* watched) {
+        watched_ = watched;
+        nameChanges_ = 0;
+        previous_ = QAccessible::installUpdateHandler(Count);
+        Platform()->setActive(true);
+    }
+    ~ScreenReaderListening() {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    ScreenReaderListening(const ScreenReaderListening&) = delete;
+    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+
+    static bool Possible() { return Platform() != nullptr; }
+    int nameChanges() const { return nameChanges_; }
+
+private:
+    static QPlatformAccessibility* Platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Count(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged && event->object() == watched_) {
+            ++nameChanges_;
+        }
+    }
+
+    static inline QObject* watched_ = nullptr;
+    static inline int nameChanges_ = 0;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 } // namespace
 
@@ -201,6 +239,31 @@ private slots:
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("2"));
         Type(*form_, "\b");
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("1.4142135623731"));
+        QCOMPARE(label->role(), QAccessible::StaticText);
+    }
+
+    // The label draws only the leading digits of a long number; the screen reader still hears
+    // that the number changed.
+    void screenReaderHearsOfEveryChange_data() {
+        QTest::addColumn<QByteArray>("typedBefore");
+        QTest::newRow("short number") << QByteArray("12");
+        QTest::newRow("number longer than the label draws") << QByteArray(300, '9');
+    }
+
+    void screenReaderHearsOfEveryChange() {
+        QFETCH(QByteArray, typedBefore);
+        if (!ScreenReaderListening::Possible()) {
+            QSKIP("this platform has no accessibility to switch on");
+        }
+        Type(*form_, typedBefore);
+        int nameChanges = 0;
+        {
+            const ScreenReaderListening listening(Label1(*form_));
+            Type(*form_, "5");
+            nameChanges = listening.nameChanges();
+        }
+        QVERIFY(nameChanges >= 1);
+        QCOMPARE(DisplayText(*form_), QString::fromLatin1(typedBefore + '5'));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "window/fonts.h"
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ inline QLabel* Label1(const QWidget& form) {
 
 // The whole display text, as a screen reader gets it.
 inline QString DisplayText(const QWidget& form) {
-    return Label1(form)->accessibleName();
+    return QAccessible::queryAccessibleInterface(Label1(form))->text(QAccessible::Name);
 }
 
 inline QString FocusName() {

@@ -1,0 +1,38 @@
+#include "window/display_accessible.h"
+
+#include "window/display_label.h"
+
+#include <QAccessibleWidget>
+
+namespace quelmira {
+
+namespace {
+
+// Qt's own description of a label is named by the label's text, which for Label1 is only the
+// part that fits; this one reads the whole display text, and only when asked.
+class DisplayAccessible : public QAccessibleWidget {
+public:
+    explicit DisplayAccessible(DisplayLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const DisplayLabel*>(widget())->wholeText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* CreateDisplayAccessible(const QString& /*className*/, QObject* object) {
+    auto* label = qobject_cast<DisplayLabel*>(object);
+    return label != nullptr ? new DisplayAccessible(label) : nullptr;
+}
+
+} // namespace
+
+void InstallDisplayAccessible() {
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(CreateDisplayAccessible);
+}
+
+} // namespace quelmira

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+namespace quelmira {
+
+// Label1: draws the leading part of the display text, as much as fits, and gives a screen reader
+// the whole of it, turned into a QString only when one asks. A keystroke then costs the same at
+// ten digits as at ten million.
+class DisplayLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // The label reads displayText whenever it is shown or asked for, so it must outlive the label.
+    DisplayLabel(const std::string& displayText, QWidget* parent);
+
+    // Shows the display text again after an operation, and tells screen readers it changed.
+    void refresh();
+
+    // The whole display text, what a screen reader reads as the label's name.
+    QString wholeText() const;
+
+private:
+    const std::string* displayText_;
+};
+
+} // namespace quelmira

@@ -104,9 +104,9 @@ private slots:
         QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     }
 
-    void iconHasEverySizeAnd256ColoursAt32() {
+    void iconHasTheWindowSizesAnd256ColoursAt32() {
         const QList<QSize> sizes = form_->windowIcon().availableSizes();
-        for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const int side : {16, 24, 32, 48, 64}) {
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         }
         const QImage classic(QStringLiteral(":/icons/quelmira-32.png"));

@@ -70,8 +70,8 @@ std::optional<Digits15> ReadDisplayText(std::string_view text) {
         value.significand = value.significand * 10 + (i < digits.size() ? digits[i] - '0' : 0);
     }
     if (e == std::string_view::npos) {
-        value.power = static_cast<std::int64_t>(whole.size()) - 1 -
-                      static_cast<std::int64_t>(leadingZeros);
+        value.power =
+            static_cast<std::int64_t>(whole.size()) - 1 - static_cast<std::int64_t>(leadingZeros);
         if (value.power < -4 || value.power > 14) {
             return std::nullopt;
         }

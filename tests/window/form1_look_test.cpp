@@ -1,5 +1,6 @@
 // Form1 as it first appears: the window, its controls, fonts, colours, focus and what a screen
 // reader is told.
+#include "form1_fixture.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -73,16 +74,10 @@ private:
 
 } // namespace
 
-class Form1LookTest : public QObject {
+class Form1LookTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = StartForm1();
-        QVERIFY(form_);
-    }
-    void cleanup() { form_.reset(); }
-
     void startsEmptyWithFocusOnCommand1() {
         QCOMPARE(Label1(*form_)->text(), QString());
         QCOMPARE(DisplayText(*form_), QString());
@@ -265,9 +260,6 @@ private slots:
         QVERIFY(nameChanges >= 1);
         QCOMPARE(DisplayText(*form_), QString::fromLatin1(typedBefore + '5'));
     }
-
-private:
-    std::unique_ptr<quelmira::Form1> form_;
 };
 
 QUELMIRA_WINDOW_TEST_MAIN(Form1LookTest)

@@ -1,20 +1,14 @@
 // Pressing Form1's buttons with the mouse and with the keyboard's standard press of the focused
 // button, and a display text far wider than the label.
+#include "form1_fixture.h"
 #include "window_test_support.h"
-
 
 using namespace quelmira::test;
 
-class Form1PressTest : public QObject {
+class Form1PressTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = StartForm1();
-        QVERIFY(form_);
-    }
-    void cleanup() { form_.reset(); }
-
     void clicksRunTheirOperations_data() {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("display");
@@ -126,9 +120,6 @@ private slots:
         QCOMPARE(DisplayText(*form_), QStringLiteral("1E+50000"));
         QCOMPARE(label->geometry(), QRect(8, 8, 681, 129));
     }
-
-private:
-    std::unique_ptr<quelmira::Form1> form_;
 };
 
 QUELMIRA_WINDOW_TEST_MAIN(Form1PressTest)

@@ -1,5 +1,6 @@
 // The key map: typed characters, sent through the window as a keyboard sends them, run the
 // press handlers of the buttons.
+#include "form1_fixture.h"
 #include "window_test_support.h"
 
 #include <QInputMethodEvent>
@@ -24,16 +25,10 @@ protected:
 
 } // namespace
 
-class KeyMapTest : public QObject {
+class KeyMapTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = StartForm1();
-        QVERIFY(form_);
-    }
-    void cleanup() { form_.reset(); }
-
     void typedCharactersPressButtons_data() {
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("display");
@@ -125,9 +120,6 @@ private slots:
         QCOMPARE(DisplayText(*form_), QString());
         QCOMPARE(FocusName(), QStringLiteral("Command1"));
     }
-
-private:
-    std::unique_ptr<quelmira::Form1> form_;
 };
 
 QUELMIRA_WINDOW_TEST_MAIN(KeyMapTest)

@@ -1,20 +1,15 @@
 // An entry of ten million digits: the window roots it and typing goes on as usual. A stall (work
 // that grows with the length on every press) shows as this test running into its CTest timeout;
 // the cost of a keystroke at such lengths is measured in bench/window_bench.cpp.
+#include "form1_fixture.h"
 #include "window_test_support.h"
 
 using namespace quelmira::test;
 
-class LongEntryTest : public QObject {
+class LongEntryTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = StartForm1();
-        QVERIFY(form_);
-    }
-    void cleanup() { form_.reset(); }
-
     void tenMillionDigitsRootAndTypingGoesOn() {
         // Ten million key events would take hours; a button's click() runs the same press
         // handler as a key of the key map does, entry operation and label included.
@@ -48,7 +43,6 @@ private slots:
 
 private:
     static constexpr int kDigits = 10'000'000;
-    std::unique_ptr<quelmira::Form1> form_;
 };
 
 QUELMIRA_WINDOW_TEST_MAIN(LongEntryTest)

@@ -17,28 +17,13 @@ build_tree "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_BENCH=ON \
     -DQUELMIRA_BUILD_TESTS=OFF -DQUELMIRA_BUILD_WINDOW=ON >/dev/null
 
 work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+remove_on_exit "$work"
 
 # Both programs start in the same clean surroundings: an empty home, their own runtime folder,
 # Qt's X11 platform and no desktop theme.
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME QT_QPA_PLATFORMTHEME
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+use_fresh_home "$work"
+unset QT_QPA_PLATFORMTHEME
+start_private_xvfb "$work"
 
 # One session bus for the whole series, started before any clock runs.
 export QUELMIRA_PROBE="$quelmira_root/bench/startup_probe.py" QUELMIRA_WORK="$work"

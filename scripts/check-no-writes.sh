@@ -20,29 +20,16 @@ build_tree "$build_dir" -DQUELMIRA_BUILD_TESTS=OFF >/dev/null
 program="$build_dir/app/quelmira"
 
 work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+remove_on_exit "$work"
 
 # A fresh home and runtime folder: caches or settings written anywhere under them show up. The
 # session bus gets a runtime folder of its own, so that what it makes there is not counted.
-mkdir -p "$work/home" "$work/runtime" "$work/bus-runtime"
-chmod 700 "$work/runtime" "$work/bus-runtime"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/bus-runtime"
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
-export QT_QPA_PLATFORM=xcb
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+use_fresh_home "$work"
+mkdir -p "$work/bus-runtime"
+chmod 700 "$work/bus-runtime"
+export XDG_RUNTIME_DIR="$work/bus-runtime"
+unset XDG_STATE_HOME
+start_private_xvfb "$work"
 
 # Sends WM_DELETE_WINDOW to a window, as a window manager does when its close box is clicked.
 cat >"$work/close.py" <<'EOF'

@@ -1,4 +1,5 @@
-# Shared by the project's scripts: package lists and the installer. Source it, don't run it.
+# Shared by the project's scripts: package lists, the installer, the build, and a clean home and
+# private X server for the scripts that start the window. Source it, don't run it.
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
@@ -40,4 +41,43 @@ build_tree() {
     [ "${CI:-}" = true ] && werror=ON
     cmake -S "$quelmira_root" -B "$dir" -DQUELMIRA_WERROR="$werror" "$@"
     cmake --build "$dir" -j2
+}
+
+# On exit, ends the X server of start_private_xvfb, if one was started, and removes DIR. This is
+# the script's EXIT trap: it replaces any trap set before. usage: remove_on_exit DIR
+remove_on_exit() {
+    # shellcheck disable=SC2064 # DIR is expanded now, quoted for the trap
+    trap "stop_private_xvfb; rm -rf $(printf %q "$1")" EXIT
+}
+
+# For the scripts that start the program's window: an empty home and runtime folder under DIR,
+# Qt's X11 platform, and none of the caller's XDG configuration, cache or data folders.
+# usage: use_fresh_home DIR
+use_fresh_home() {
+    mkdir -p "$1/home" "$1/runtime"
+    chmod 700 "$1/runtime"
+    export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime" QT_QPA_PLATFORM=xcb
+    unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+}
+
+# Starts a private X server (Xvfb, no window manager, no TCP), waits until it has written its
+# display number to DIR/display, and exports DISPLAY. remove_on_exit ends the server, or a trap
+# of the caller's own with stop_private_xvfb. usage: start_private_xvfb DIR
+private_xvfb_pid=""
+start_private_xvfb() {
+    local _
+    exec 3>"$1/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    private_xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$1/display")"
+}
+
+stop_private_xvfb() {
+    if [ -n "$private_xvfb_pid" ]; then
+        kill "$private_xvfb_pid" 2>/dev/null || true
+    fi
 }

@@ -17,76 +17,37 @@ The probe talks to the X server through libX11 only, and is connected and listen
 clock starts, so its own start-up is not counted.
 """
 import ctypes
+import os
 import select
 import subprocess
 import sys
 import time
 
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-MAP_NOTIFY = 19
-CLIENT_MESSAGE = 33
-Z_PIXMAP = 2
-ALL_PLANES = 0xFFFFFFFF
+# The libX11 bindings, shared with scripts/check-no-writes.sh; importing them leaves no bytecode
+# cache in the checkout.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from x11 import (ALL_PLANES, MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK, Z_PIXMAP,
+                 Event, close_window, libx11)
+
 TIMEOUT_S = 20
 SETTLE_S = 1.0
 
 # Points in the window (pixels) and the colours they show once drawn.
 DRAWN = [((680, 130), 0xFFFF00), ((2, 2), 0x80FF80), ((691, 343), 0x80FF80)]
 
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
-x11.XPending.argtypes = [ctypes.c_void_p]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XGetPixel.restype = ctypes.c_ulong
-x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-
 # An X error (a window that went away while being read) must not end the probe.
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-x11.XSetErrorHandler(ERROR_HANDLER)
-
-
-class MapEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
-                ("window", ctypes.c_ulong), ("override_redirect", ctypes.c_int)]
-
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-
-class Event(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", MapEvent), ("xclient", ClientMessage),
-                ("pad", ctypes.c_long * 24)]
-
-
-x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                           ctypes.POINTER(Event)]
+libx11.XSetErrorHandler(ERROR_HANDLER)
 
 
 def wait_for_map(display, deadline):
     """The first top-level window mapped without override-redirect (menus and tips have it)."""
-    fd = x11.XConnectionNumber(display)
+    fd = libx11.XConnectionNumber(display)
     event = Event()
     while time.monotonic() < deadline:
-        while x11.XPending(display):
-            x11.XNextEvent(display, ctypes.byref(event))
+        while libx11.XPending(display):
+            libx11.XNextEvent(display, ctypes.byref(event))
             if event.type == MAP_NOTIFY and not event.xmap.override_redirect:
                 return event.xmap.window
         select.select([fd], [], [], 0.05)
@@ -94,11 +55,11 @@ def wait_for_map(display, deadline):
 
 
 def pixel(display, window, x, y):
-    image = x11.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+    image = libx11.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
     if not image:
         return None
-    value = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
-    x11.XDestroyImage(image)
+    value = libx11.XGetPixel(image, 0, 0) & 0xFFFFFF
+    libx11.XDestroyImage(image)
     return value
 
 
@@ -110,24 +71,13 @@ def wait_until_drawn(display, window, deadline):
     raise SystemExit("startup_probe: the window was never drawn")
 
 
-def close(display, window):
-    event = Event()
-    event.xclient.type = CLIENT_MESSAGE
-    event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-
-
 def main():
     rss_file, program = sys.argv[1], sys.argv[2:]
-    display = x11.XOpenDisplay(None)
+    display = libx11.XOpenDisplay(None)
     if not display:
         raise SystemExit("startup_probe: cannot open the display")
-    x11.XSelectInput(display, x11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
-    x11.XSync(display, 0)
+    libx11.XSelectInput(display, libx11.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
+    libx11.XSync(display, 0)
 
     start = time.monotonic()
     child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss_file] + program)
@@ -137,7 +87,7 @@ def main():
     drawn = time.monotonic()
 
     time.sleep(SETTLE_S)
-    close(display, window)
+    close_window(display, window)
     if child.wait(timeout=TIMEOUT_S) != 0:
         raise SystemExit(f"startup_probe: {program[0]} ended with {child.returncode}")
     with open(rss_file) as f:

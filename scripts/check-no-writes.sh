@@ -31,37 +31,6 @@ export XDG_RUNTIME_DIR="$work/bus-runtime"
 unset XDG_STATE_HOME
 start_private_xvfb "$work"
 
-# Sends WM_DELETE_WINDOW to a window, as a window manager does when its close box is clicked.
-cat >"$work/close.py" <<'EOF'
-import ctypes, sys
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                           ctypes.POINTER(Event)]
-x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x11.XFlush(display)
-x11.XCloseDisplay(display)
-EOF
-
 # Everything that could write a file or reach another machine, with a stack for each call; one
 # trace file per thread (trace.TID), so that no call is split by another thread's.
 syscalls=open,openat,openat2,creat,truncate,ftruncate,mkdir,mkdirat,rename,renameat,renameat2
@@ -83,7 +52,8 @@ xdotool windowfocus --sync "\$window"
 xdotool type --delay 100 16
 xdotool key --delay 300 BackSpace BackSpace
 sleep 1
-python3 "$work/close.py" "\$window"
+# WM_DELETE_WINDOW, as a window manager sends when the window's close box is clicked.
+python3 "$quelmira_root/scripts/x11.py" close "\$window"
 for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "\$pid" 2>/dev/null; then
     echo "FAIL: the program did not end when its window was closed" >&2

@@ -28,7 +28,8 @@ struct Model {
 
 [[noreturn]] void Fail(const char* what, std::size_t step, const RootEntry& entry) {
     const std::string& text = entry.DisplayText();
-    std::fprintf(stderr, "step %zu: %s\n  EntryMode %d, PointTyped %d, display (%zu chars) \"%.*s\"\n",
+    std::fprintf(stderr,
+                 "step %zu: %s\n  EntryMode %d, PointTyped %d, display (%zu chars) \"%.*s\"\n",
                  step, what, entry.EntryMode(), entry.PointTyped(), text.size(),
                  static_cast<int>(std::min<std::size_t>(text.size(), 300)), text.data());
     std::abort();
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 model.typed.push_back(press);
             }
         } else if (press == '.') {
-            Expect(entry.AppendPoint() == FocusToRoot::No, "the point moved the focus", step, entry);
+            Expect(entry.AppendPoint() == FocusToRoot::No, "the point moved the focus", step,
+                   entry);
             if (model.mode == 1 && model.point == 0) {
                 model.typed.push_back('.');
                 model.point = 1;

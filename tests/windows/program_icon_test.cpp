@@ -1,10 +1,9 @@
 // The icon that Windows finds in the program file: every size present, the classic 32-pixel
 // image in 256 colours, and the shell able to extract it as Explorer does.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 #include <map>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace {
 
@@ -28,7 +27,8 @@ struct GroupIconEntry {
 #pragma pack(pop)
 
 const BYTE* GroupIcon() {
-    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    HRSRC found =
+        FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     if (found == nullptr) {
         return nullptr;
     }
@@ -57,8 +57,8 @@ TEST(ProgramIcon, ShellExtractsThe32PixelIcon) {
     const BYTE* group = GroupIcon();
     ASSERT_NE(group, nullptr);
     // The image Windows itself picks for a 32-pixel icon, decoded by the system.
-    const int id = LookupIconIdFromDirectoryEx(const_cast<BYTE*>(group), TRUE, 32, 32,
-                                               LR_DEFAULTCOLOR);
+    const int id =
+        LookupIconIdFromDirectoryEx(const_cast<BYTE*>(group), TRUE, 32, 32, LR_DEFAULTCOLOR);
     ASSERT_NE(id, 0);
     HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)); // RT_ICON
     ASSERT_NE(image, nullptr);

@@ -1,9 +1,13 @@
 // The icon that Windows finds in the program file: every size present, the classic 32-pixel
 // image in 256 colours, and the shell able to extract it as Explorer does.
+// shellapi.h needs what windows.h defines, so windows.h comes first.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
 #include <gtest/gtest.h>
 #include <map>
-#include <shellapi.h>
-#include <windows.h>
 
 namespace {
 

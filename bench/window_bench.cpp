@@ -1,7 +1,7 @@
 // The cost of one typed digit on the real window, offscreen, as the display text grows: the key
 // goes through the window as a keyboard's does, then the label is drawn again.
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "window/qt/fonts.h"
+#include "window/qt/form1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace quelmira {
 
@@ -15,40 +16,97 @@ struct TwipsRect {
     int height;
 };
 
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// A font of the family below: size in points, weight (400 regular, 700 bold) and the Windows
+// character set it is asked for with (0 ANSI, 128 Shift-JIS).
+struct FontSetting {
+    double points;
+    int weight;
+    int charset;
+};
+
 // One button of Form1: everything that tells one button from another.
 struct ButtonRow {
-    const char* name;    // objectName, the control's default name
-    const char* caption; // UTF-8
-    TwipsRect rect;
-    const char* accessibleName; // UTF-8, what a screen reader speaks
+    const char* name;               // the control's default name, Command<n>
+    const char16_t* caption;        // what the button shows
+    TwipsRect rect;                 // where it stands
+    const char16_t* accessibleName; // what a screen reader speaks
+    FontSetting font;
     Operation operation;
     char digit; // the ASCII digit for AppendDigit, otherwise unused
 };
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerInch = 1440;
+// At the standard 96 dots per inch, 15 twips make a pixel.
+constexpr int kStandardDpi = 96;
 
-constexpr int Pixels(int twips) {
-    return twips / kTwipsPerPixel;
+// Twips to pixels at the given dots per inch, rounded to the nearest pixel as Windows' MulDiv
+// rounds. At 96 DPI the table's twips are all whole pixels.
+constexpr int Pixels(int twips, int dpi = kStandardDpi) {
+    const long long scaled = static_cast<long long>(twips) * dpi;
+    return static_cast<int>((scaled + kTwipsPerInch / 2) / kTwipsPerInch);
 }
+
+// Every font in the window is of this family.
+inline constexpr char16_t kFontFamily[] = u"ＭＳ ゴシック";
 
 constexpr TwipsRect kClientArea{0, 0, 10410, 5190};
 constexpr TwipsRect kLabel1Rect{120, 120, 10215, 1935};
 
+constexpr Rgb kFormColour{128, 255, 128};
+constexpr Rgb kDisplayColour{255, 255, 0};
+
+constexpr FontSetting kWindowFont{9, 400, 128};
+constexpr FontSetting kDisplayFont{99.75, 700, 0};
+constexpr FontSetting kButtonFont{60, 700, 0};
+constexpr FontSetting kButtonFontShiftJis{60, 700, 128};
+
+inline constexpr char16_t kWindowTitle[] = u"Quelmira";
+
 // The buttons in tab order; Command<n> is row n - 1.
 constexpr std::array<ButtonRow, 13> kButtons{{
-    {"Command1", "１", {120, 2280, 1335, 1335}, "1", Operation::AppendDigit, '1'},
-    {"Command2", "２", {1560, 2280, 1335, 1335}, "2", Operation::AppendDigit, '2'},
-    {"Command3", "３", {3000, 2280, 1335, 1335}, "3", Operation::AppendDigit, '3'},
-    {"Command4", "４", {4440, 2280, 1335, 1335}, "4", Operation::AppendDigit, '4'},
-    {"Command5", "５", {5880, 2280, 1335, 1335}, "5", Operation::AppendDigit, '5'},
-    {"Command6", "６", {120, 3720, 1335, 1335}, "6", Operation::AppendDigit, '6'},
-    {"Command7", "７", {1560, 3720, 1335, 1335}, "7", Operation::AppendDigit, '7'},
-    {"Command8", "８", {3000, 3720, 1335, 1335}, "8", Operation::AppendDigit, '8'},
-    {"Command9", "９", {4440, 3720, 1335, 1335}, "9", Operation::AppendDigit, '9'},
-    {"Command10", "０", {5880, 3720, 1335, 1335}, "0", Operation::AppendDigit, '0'},
-    {"Command11", ".", {7440, 2280, 1335, 1335}, "小数点", Operation::AppendPoint, 0},
-    {"Command12", "消", {8880, 2280, 1455, 1335}, "消去", Operation::ClearEntry, 0},
-    {"Command13", "√", {7440, 3720, 2895, 1335}, "平方根", Operation::TakeRoot, 0},
+    {"Command1", u"１", {120, 2280, 1335, 1335}, u"1", kButtonFont, Operation::AppendDigit, '1'},
+    {"Command2", u"２", {1560, 2280, 1335, 1335}, u"2", kButtonFont, Operation::AppendDigit, '2'},
+    {"Command3",
+     u"３",
+     {3000, 2280, 1335, 1335},
+     u"3",
+     kButtonFontShiftJis,
+     Operation::AppendDigit,
+     '3'},
+    {"Command4", u"４", {4440, 2280, 1335, 1335}, u"4", kButtonFont, Operation::AppendDigit, '4'},
+    {"Command5", u"５", {5880, 2280, 1335, 1335}, u"5", kButtonFont, Operation::AppendDigit, '5'},
+    {"Command6", u"６", {120, 3720, 1335, 1335}, u"6", kButtonFont, Operation::AppendDigit, '6'},
+    {"Command7", u"７", {1560, 3720, 1335, 1335}, u"7", kButtonFont, Operation::AppendDigit, '7'},
+    {"Command8", u"８", {3000, 3720, 1335, 1335}, u"8", kButtonFont, Operation::AppendDigit, '8'},
+    {"Command9", u"９", {4440, 3720, 1335, 1335}, u"9", kButtonFont, Operation::AppendDigit, '9'},
+    {"Command10", u"０", {5880, 3720, 1335, 1335}, u"0", kButtonFont, Operation::AppendDigit, '0'},
+    {"Command11",
+     u".",
+     {7440, 2280, 1335, 1335},
+     u"小数点",
+     kButtonFont,
+     Operation::AppendPoint,
+     0},
+    {"Command12", u"消", {8880, 2280, 1455, 1335}, u"消去", kButtonFont, Operation::ClearEntry, 0},
+    {"Command13", u"√", {7440, 3720, 2895, 1335}, u"平方根", kButtonFont, Operation::TakeRoot, 0},
 }};
+
+// The display's context menu.
+inline constexpr char16_t kCopyCaption[] = u"コピー";
+inline constexpr char16_t kPasteCaption[] = u"貼り付け";
+
+// Command<n> of the table.
+constexpr int kRootButton = 13;
+constexpr int kPointButton = 11;
+
+constexpr const ButtonRow& Command(int number) {
+    return kButtons[static_cast<std::size_t>(number - 1)];
+}
 
 } // namespace quelmira

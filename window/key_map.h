@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-class QKeyEvent;
-
 namespace quelmira {
 
 struct KeyMapRow {
@@ -29,10 +27,7 @@ constexpr std::array<KeyMapRow, 12> KeyMap{{
     {8, 13},
 }};
 
-// The character code a key press types, if it types exactly one character.
-std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
-
-// The button whose press a typed key stands for, if any.
-std::optional<int> MappedButton(const QKeyEvent& event);
+// The button whose press a typed character code stands for, if any; rows are tried in order.
+std::optional<int> MappedButton(std::int16_t code);
 
 } // namespace quelmira

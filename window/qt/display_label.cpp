@@ -1,6 +1,6 @@
-#include "window/display_label.h"
+#include "window/qt/display_label.h"
 
-#include "window/display_accessible.h"
+#include "window/qt/display_accessible.h"
 #include "window/shown_text.h"
 
 #include <QAccessible>
@@ -13,7 +13,9 @@ DisplayLabel::DisplayLabel(const std::string& displayText, QWidget* parent)
 }
 
 void DisplayLabel::refresh() {
-    const QString shown = ShownText(*displayText_);
+    const std::string_view shownPart = ShownText(*displayText_);
+    const QString shown =
+        QString::fromLatin1(shownPart.data(), static_cast<qsizetype>(shownPart.size()));
     if (shown != text()) {
         // QLabel tells screen readers itself that its name changed.
         setText(shown);

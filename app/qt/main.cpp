@@ -1,5 +1,5 @@
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "window/qt/fonts.h"
+#include "window/qt/form1.h"
 
 #include <QApplication>
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "window/control_table.h"
+
 #include <QFont>
 
 namespace quelmira {
-
-// The family of every font in the window.
-inline constexpr char16_t kFontFamily[] = u"ＭＳ ゴシック";
 
 // Lets Qt synthesize bold at any size. The family has no bold face, and Qt stops synthesizing
 // above 64 pixels unless told otherwise, which our 80- and 133-pixel captions are. Run it before
@@ -15,7 +14,8 @@ void AllowSynthesizedBoldAtAnySize();
 // Puts a font that is installed in place of the family where the family is missing.
 void SubstituteMissingFamily();
 
-// The family at the given size in points (1/72 inch at 96 pixels per inch) and weight.
-QFont WindowFont(qreal pointSize, QFont::Weight weight);
+// The family at the size and weight given; Qt fonts have no character set, and
+// the family covers Japanese either way.
+QFont WindowFont(const FontSetting& font);
 
 } // namespace quelmira

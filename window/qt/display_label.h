@@ -12,7 +12,8 @@ class DisplayLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // The label reads displayText whenever it is shown or asked for, so it must outlive the label.
+    // The label reads displayText whenever it is shown or asked for. Form1 holds the text in a
+    // base constructed before, and destroyed after, every widget of the window.
     DisplayLabel(const std::string& displayText, QWidget* parent);
 
     // Shows the display text again after an operation, and tells screen readers it changed.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "window/qt/fonts.h"
+#include "window/qt/form1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "window/window_icon.h"
+#include "window/qt/window_icon.h"
 
-#include "window/resources/icon_sizes.h"
+#include "window/qt/resources/icon_sizes.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "window/fonts.h"
+#include "window/qt/fonts.h"
 
 namespace quelmira {
 
@@ -12,10 +12,10 @@ void SubstituteMissingFamily() {
     QFont::insertSubstitution(QString::fromUtf16(kFontFamily), QStringLiteral("IPAGothic"));
 }
 
-QFont WindowFont(qreal pointSize, QFont::Weight weight) {
+QFont WindowFont(const FontSetting& setting) {
     QFont font(QString::fromUtf16(kFontFamily));
-    font.setPointSizeF(pointSize);
-    font.setWeight(weight);
+    font.setPointSizeF(setting.points);
+    font.setWeight(static_cast<QFont::Weight>(setting.weight));
     return font;
 }
 

@@ -1,6 +1,6 @@
 // Saves a picture of the window, after 2 and √, to the file given as the only argument.
-#include "window/fonts.h"
-#include "window/form1.h"
+#include "window/qt/fonts.h"
+#include "window/qt/form1.h"
 
 #include <QApplication>
 #include <QPushButton>

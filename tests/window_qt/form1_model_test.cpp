@@ -1,7 +1,7 @@
 // Seeded random sequences of clicks and keys, sent to the real window as a mouse and a keyboard
 // send them, against WindowModel: after every action the display and the focus must agree.
 // QUELMIRA_MODEL_SEED=N runs the one sequence of seed N, as a failure names it.
-#include "window_model.h"
+#include "tests/model/window_model.h"
 #include "window_test_support.h"
 
 #include <optional>

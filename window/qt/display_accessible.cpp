@@ -1,6 +1,6 @@
-#include "window/display_accessible.h"
+#include "window/qt/display_accessible.h"
 
-#include "window/display_label.h"
+#include "window/qt/display_label.h"
 
 #include <QAccessibleWidget>
 

@@ -1,5 +1,5 @@
 // Draws the program's icon at every size into the folder given as the only argument.
-#include "window/resources/icon_sizes.h"
+#include "window/qt/resources/icon_sizes.h"
 
 #include <QDir>
 #include <QImage>

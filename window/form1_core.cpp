@@ -1,0 +1,44 @@
+#include "window/form1_core.h"
+
+#include "window/control_table.h"
+#include "window/key_map.h"
+#include "window/operation.h"
+#include "window/paste_text.h"
+
+namespace quelmira {
+
+void Form1Core::Load() {
+    entry_.StartEntry();
+}
+
+PressOutcome Form1Core::Press(int number) {
+    if (number < 1 || number > static_cast<int>(kButtons.size())) {
+        return {};
+    }
+    const ButtonRow& button = Command(number);
+    const std::size_t lengthBefore = entry_.DisplayText().size();
+    PressOutcome outcome;
+    outcome.focus = Run(entry_, button);
+    // Every other operation only adds characters or clears them; a root may keep the length.
+    outcome.announce =
+        button.operation == Operation::TakeRoot || entry_.DisplayText().size() != lengthBefore;
+    return outcome;
+}
+
+std::optional<PressOutcome> Form1Core::Paste(std::u16string_view clipboard) {
+    const auto number = PastableNumber(clipboard);
+    if (!number) {
+        return std::nullopt;
+    }
+    PressOutcome pasted;
+    for (const char16_t character : *number) {
+        const PressOutcome one = Press(*MappedButton(static_cast<std::int16_t>(character)));
+        if (one.focus == FocusToRoot::Yes) {
+            pasted.focus = FocusToRoot::Yes;
+        }
+        pasted.announce = pasted.announce || one.announce;
+    }
+    return pasted;
+}
+
+} // namespace quelmira

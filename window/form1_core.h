@@ -1,0 +1,39 @@
+#pragma once
+
+#include "entry/root_entry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quelmira {
+
+// What a press did, for the window to show.
+struct PressOutcome {
+    FocusToRoot focus = FocusToRoot::No; // move the keyboard focus to Command13
+    bool announce = false; // the display changed, or a root was taken: tell screen readers
+};
+
+// Everything Form1 does that needs no toolkit: it owns the entry, runs the operation of each
+// button, and pastes. Each window turns its toolkit's events into these calls and shows the
+// display text afterwards.
+class Form1Core {
+public:
+    // Form1's Load.
+    void Load();
+
+    // The press handler of Command<number>, run by a click and by the key map alike.
+    PressOutcome Press(int number);
+
+    // Types the number a clipboard text holds, character by character, as the key map would;
+    // nullopt, with nothing changed, when the text holds no number Form1 takes.
+    std::optional<PressOutcome> Paste(std::u16string_view clipboard);
+
+    const std::string& DisplayText() const { return entry_.DisplayText(); }
+    const RootEntry& Entry() const { return entry_; }
+
+private:
+    RootEntry entry_;
+};
+
+} // namespace quelmira

@@ -1,0 +1,151 @@
+#include "window/qt/form1.h"
+
+#include "window/paste_text.h"
+#include "window/qt/display_label.h"
+#include "window/qt/fonts.h"
+#include "window/qt/key_router.h"
+#include "window/qt/window_icon.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+
+namespace quelmira {
+
+namespace {
+
+// A caption and a close box, nothing to resize, maximise or minimise with.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Qt lays out in device-independent pixels and scales them itself on dense screens.
+QRect PixelRect(const TwipsRect& twips) {
+    return {Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height)};
+}
+
+QColor Colour(const Rgb& rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+void FillBackground(QWidget& widget, const Rgb& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Colour(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
+Form1::Form1() : QWidget(nullptr, kWindowFlags) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf16(kWindowTitle));
+    setWindowIcon(WindowIcon());
+    setFixedSize(PixelRect(kClientArea).size());
+    SubstituteMissingFamily();
+    setFont(WindowFont(kWindowFont));
+    FillBackground(*this, kFormColour);
+    createLabel();
+    createButtons();
+    load();
+}
+
+void Form1::createLabel() {
+    label1_ = new DisplayLabel(DisplayText(), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(PixelRect(kLabel1Rect));
+    label1_->setFont(WindowFont(kDisplayFont));
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FillBackground(*label1_, kDisplayColour);
+    label1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(label1_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });
+}
+
+void Form1::createButtons() {
+    auto* router = new KeyRouter(this, [this](const KeyCommand& command) { run(command); });
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        const ButtonRow& row = kButtons[index];
+        auto* button = new QPushButton(QString::fromUtf16(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(PixelRect(row.rect));
+        button->setFont(WindowFont(row.font));
+        button->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        // A plain push button: Enter is its own press, not the window's default action.
+        button->setAutoDefault(false);
+        const int number = static_cast<int>(index) + 1;
+        connect(button, &QPushButton::clicked, this, [this, number] { pressCommand(number); });
+        router->watch(button);
+        commands_[index] = button;
+    }
+    // Created in table order, the buttons already tab in that order; stated here all the same.
+    for (std::size_t index = 1; index < commands_.size(); ++index) {
+        setTabOrder(commands_[index - 1], commands_[index]);
+    }
+    commands_.front()->setFocus();
+}
+
+void Form1::load() {
+    Load();
+    label1_->refresh();
+}
+
+void Form1::pressCommand(int number) {
+    showOutcome(Press(number));
+}
+
+void Form1::run(const KeyCommand& command) {
+    switch (command.kind) {
+    case KeyCommandKind::PressButton:
+        pressCommand(command.button);
+        break;
+    case KeyCommandKind::Copy:
+        copy();
+        break;
+    case KeyCommandKind::Paste:
+        paste();
+        break;
+    case KeyCommandKind::ShowContextMenu:
+        showContextMenu(label1_->mapToGlobal(label1_->rect().center()));
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::copy() {
+    QGuiApplication::clipboard()->setText(label1_->wholeText(), QClipboard::Clipboard);
+}
+
+void Form1::paste() {
+    const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (const auto outcome = Paste(Utf16(clipboard))) {
+        showOutcome(*outcome);
+    }
+}
+
+void Form1::showContextMenu(const QPoint& where) {
+    QMenu menu(this);
+    connect(menu.addAction(QString::fromUtf16(kCopyCaption)), &QAction::triggered, this,
+            [this] { copy(); });
+    QAction* pasteAction = menu.addAction(QString::fromUtf16(kPasteCaption));
+    const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    pasteAction->setEnabled(PastableNumber(Utf16(clipboard)).has_value());
+    connect(pasteAction, &QAction::triggered, this, [this] { paste(); });
+    menu.exec(where);
+}
+
+void Form1::showOutcome(const PressOutcome& outcome) {
+    label1_->refresh();
+    if (outcome.focus == FocusToRoot::Yes) {
+        commands_.back()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace quelmira

@@ -38,9 +38,11 @@ set(CPACK_PACKAGE_CONTACT "${QUELMIRA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "square root calculator with a Japanese interface")
 # Lines kept short for the control file, which shows them as written.
 set(CPACK_PACKAGE_DESCRIPTION "Quelmira shows the square root of a number in one small window with
-large buttons, typed or clicked. Results are correctly rounded to 15
-significant digits; numbers with hundreds or millions of digits are rooted
-exactly.")
+large buttons, typed or clicked. Results have 15 significant digits. Within
+the range of a double they are the double-precision root rounded to 15
+digits, so the last digit can differ from the exactly rounded root; numbers
+beyond that range, with hundreds or millions of digits, get the exact root,
+correctly rounded.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUELMIRA_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 

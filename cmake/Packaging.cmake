@@ -10,6 +10,44 @@ set(QUELMIRA_SCREENSHOT_URL "${QUELMIRA_HOMEPAGE}/raw/main/docs/screenshot.png"
 set(QUELMIRA_PACKAGE_MAINTAINER "Quelmira developers <quelmira@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 
+# Stops the configuration when the newest release named in FILE (the first match of REGEX, whose
+# first group is the version) is not this project's version, so that the package never ships
+# release notes of an older version.
+function(quelmira_check_newest_release file regex)
+    file(STRINGS ${file} newest REGEX "${regex}" LIMIT_COUNT 1)
+    string(REGEX MATCH "${regex}" _ "${newest}")
+    if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "${file}: the newest release is '${CMAKE_MATCH_1}', the project is "
+                            "${PROJECT_VERSION}; add a release to it")
+    endif()
+endfunction()
+
+# Writes FILE.gz beside FILE the way Debian wants it: best compression, and no name or time stamp
+# inside (gzip -n), so that the same sources make the same package.
+function(quelmira_gzip file)
+    find_program(QUELMIRA_GZIP gzip REQUIRED)
+    execute_process(COMMAND ${QUELMIRA_GZIP} -9 -n -c INPUT_FILE ${file} OUTPUT_FILE ${file}.gz
+                    COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# Configures the Debian copyright file (machine-readable format) from TEMPLATE with the copyright
+# line and the terms of LICENSE, so that the licence is written in one place only.
+function(quelmira_configure_copyright template output)
+    set(licence_file ${PROJECT_SOURCE_DIR}/LICENSE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${licence_file})
+    file(READ ${licence_file} licence)
+    string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${licence}")
+    set(QUELMIRA_COPYRIGHT "${CMAKE_MATCH_1}")
+    # The terms as the format wants them: each line indented by a space, an empty line as " .".
+    string(FIND "${licence}" "Permission is hereby granted" start)
+    string(SUBSTRING "${licence}" ${start} -1 terms)
+    string(STRIP "${terms}" terms)
+    string(REPLACE "\n\n" "\n.\n" terms "${terms}")
+    string(REPLACE "\n" "\n " terms "${terms}")
+    set(QUELMIRA_LICENSE_TEXT " ${terms}")
+    configure_file(${template} ${output} @ONLY)
+endfunction()
+
 if(TARGET quelmira)
     install(TARGETS quelmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
@@ -30,6 +68,23 @@ if(UNIX AND NOT APPLE)
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME ${QUELMIRA_APP_ID}.png)
     endforeach()
+
+    quelmira_check_newest_release(${linux_dir}/changelog "^quelmira \\(([^)]+)\\)")
+    quelmira_check_newest_release(${linux_dir}/${QUELMIRA_APP_ID}.metainfo.xml.in
+                                  "<release version=\"([^\"]+)\"")
+
+    # What Debian wants beside the program: the licence, the changelog and the manual page.
+    set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quelmira)
+    quelmira_configure_copyright(${linux_dir}/copyright.in ${PROJECT_BINARY_DIR}/copyright)
+    install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${doc_dir})
+
+    configure_file(${linux_dir}/changelog ${PROJECT_BINARY_DIR}/changelog COPYONLY)
+    quelmira_gzip(${PROJECT_BINARY_DIR}/changelog)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
+
+    configure_file(${linux_dir}/quelmira.1.in ${PROJECT_BINARY_DIR}/quelmira.1 @ONLY)
+    quelmira_gzip(${PROJECT_BINARY_DIR}/quelmira.1)
+    install(FILES ${PROJECT_BINARY_DIR}/quelmira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(CPACK_PACKAGE_NAME quelmira)
@@ -38,10 +93,14 @@ set(CPACK_PACKAGE_CONTACT "${QUELMIRA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "square root calculator with a Japanese interface")
 # Lines kept short for the control file, which shows them as written.
 set(CPACK_PACKAGE_DESCRIPTION "Quelmira shows the square root of a number in one small window with
-large buttons, typed or clicked. Results are correctly rounded to 15
-significant digits; numbers with hundreds or millions of digits are rooted
-exactly.")
+large buttons, typed or clicked. Results have 15 significant digits. Within
+the range of a double they are the double-precision root rounded to 15
+digits, so the last digit can differ from the exactly rounded root; numbers
+beyond that range, with hundreds or millions of digits, get the exact root,
+correctly rounded.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUELMIRA_HOMEPAGE}")
+# Shown by the generators that ask the user to accept a licence (installers).
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

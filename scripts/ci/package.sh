@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package, validates its desktop file and AppStream data, installs it with
-# apt-get (which brings its dependencies), checks that the installed program starts and shows
-# its window, then removes the package again.
+# Builds the Debian package, checks it with lintian (the manual page's rendering included),
+# validates its desktop file and AppStream data, installs it with apt-get (which brings its
+# dependencies), checks that the installed program starts and shows its window, then removes the
+# package again.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 app_id=io.github.quelmira.Quelmira
-need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool
+need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian desktop-file-utils appstream xvfb \
+    xauth xdotool
 build_dir="${QUELMIRA_PKG_BUILD_DIR:-$quelmira_root/build-pkg}"
 build_tree "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
 
@@ -16,6 +18,11 @@ cpack -G DEB
 deb="$(ls "$build_dir"/quelmira_*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Depends
+
+# Debian's own checks. Lintian warns when run as root and lists its remarks (I:) too; an error
+# or a warning about the package fails the stage.
+lintian --fail-on error,warning --display-info "$deb"
+echo "lintian: no error and no warning"
 
 # The files as the package ships them.
 staging="$build_dir/deb-contents"

@@ -1,14 +1,18 @@
 """libX11 through ctypes, for the scripts that watch or close the program's window.
 
 usage: x11.py close WINDOW_ID
+       x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png
 
-As a command: sends WM_DELETE_WINDOW to the window WINDOW_ID (decimal) on the X display in
-$DISPLAY, as a window manager does when the window's close box is clicked.
+As a command, on the X display in $DISPLAY: close sends WM_DELETE_WINDOW to the window
+WINDOW_ID (decimal), as a window manager does when the window's close box is clicked; grab
+saves the given part of the window as a PNG picture.
 As a module: libx11 with the argument and result types of the functions used here, the event
 types, and close_window(display, window).
 """
 import ctypes
+import struct
 import sys
+import zlib
 
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 MAP_NOTIFY = 19
@@ -72,13 +76,48 @@ def close_window(display, window):
     libx11.XFlush(display)
 
 
+def grab(display, window, x, y, width, height):
+    """The pixels of a part of the window, as rows of (red, green, blue) bytes."""
+    image = libx11.XGetImage(display, window, x, y, width, height, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        raise SystemExit("x11.py: cannot read the window's pixels")
+    rows = []
+    for row in range(height):
+        line = bytearray()
+        for column in range(width):
+            pixel = libx11.XGetPixel(image, column, row)
+            line += bytes(((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF))
+        rows.append(bytes(line))
+    libx11.XDestroyImage(image)
+    return rows
+
+
+def write_png(path, rows):
+    """An 8-bit RGB PNG file of the rows; standard library only."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", len(rows[0]) // 3, len(rows), 8, 2, 0, 0, 0)
+    data = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) +
+                  chunk(b"IEND", b""))
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] != "close":
-        raise SystemExit("usage: x11.py close WINDOW_ID")
+    commands = {"close": 3, "grab": 8}
+    if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
+        raise SystemExit("usage: x11.py close WINDOW_ID\n"
+                         "       x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png")
     display = libx11.XOpenDisplay(None)
     if not display:
         raise SystemExit("x11.py: cannot open the display")
-    close_window(display, int(sys.argv[2]))
+    window = int(sys.argv[2], 0)
+    if sys.argv[1] == "close":
+        close_window(display, window)
+    else:
+        x, y, width, height = (int(value) for value in sys.argv[3:7])
+        write_png(sys.argv[7], grab(display, window, x, y, width, height))
     libx11.XCloseDisplay(display)
 
 

@@ -1,0 +1,13 @@
+// The program on Windows: Form1 as a native window, until it is closed.
+#include "window/win32/form1.h"
+#include "window/win32/message_loop.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
+                   int showCommand) {
+    const auto form = quelmira::Form1::Create(instance);
+    if (!form) {
+        return 1;
+    }
+    form->Show(showCommand);
+    return quelmira::RunMessageLoop(form->Handle());
+}

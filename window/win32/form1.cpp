@@ -1,0 +1,358 @@
+#include "window/win32/form1.h"
+
+#include "window/paste_text.h"
+#include "window/shown_text.h"
+#include "window/win32/clipboard.h"
+#include "window/win32/fonts.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace quelmira {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"QuelmiraForm1";
+// A caption with the system menu and a close box: no sizing border, no minimise or maximise box.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+// Control ids stay clear of IDOK (1) and IDCANCEL (2), which the dialog manager sends for
+// Enter and Escape.
+constexpr int kLabel1Id = 100;
+constexpr int kFirstCommandId = 101;
+constexpr UINT kCopyItem = 1;
+constexpr UINT kPasteItem = 2;
+constexpr int kIconResource = 1;
+
+const wchar_t* Wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+
+COLORREF ColourOf(const Rgb& rgb) {
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+RECT PixelRect(const TwipsRect& twips, int dpi) {
+    const int left = Pixels(twips.left, dpi);
+    const int top = Pixels(twips.top, dpi);
+    return {left, top, left + Pixels(twips.width, dpi), top + Pixels(twips.height, dpi)};
+}
+
+void Place(HWND control, const RECT& rect) {
+    SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = kWindowClass;
+    // Registering twice (a second Form1 in one process, as in tests) fails harmlessly.
+    RegisterClassExW(&windowClass);
+}
+
+std::wstring Widened(std::string_view ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+} // namespace
+
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
+    // The push buttons and the label of the common controls' version 6, which the manifest asks
+    // for.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    auto form = std::make_unique<Form1>(instance, CreateToken{});
+    if (form->window_ == nullptr) {
+        return nullptr;
+    }
+    return form;
+}
+
+Form1::Form1(HINSTANCE instance, CreateToken)
+    : instance_(instance), familyInstalled_(FontFamilyInstalled()),
+      formBrush_(CreateSolidBrush(ColourOf(kFormColour))),
+      displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))) {
+    keyHandler_ = [this](HWND button, const KeyCommand& command) {
+        return runKeyCommand(button, command);
+    };
+    RegisterWindowClass(instance_, WindowProc);
+    CreateWindowExW(kWindowExStyle, kWindowClass, Wide(kWindowTitle), kWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+    if (window_ == nullptr) {
+        return;
+    }
+    createControls();
+    applyDpi(static_cast<int>(GetDpiForWindow(window_)));
+    load();
+}
+
+Form1::~Form1() {
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+void Form1::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetFocus(commands_.front());
+    // Focus rectangles from the start, not only after the first Tab.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->handle(message, wParam, lParam);
+}
+
+LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const int number = LOWORD(wParam) - kFirstCommandId + 1;
+            if (number >= 1 && number <= static_cast<int>(kButtons.size())) {
+                press(number);
+            }
+        }
+        return 0; // IDOK and IDCANCEL among them: nothing of the kind here
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == label1_) {
+            return colourDisplay(reinterpret_cast<HDC>(wParam));
+        }
+        break;
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, formBrush_.get());
+        return 1;
+    }
+    case WM_CONTEXTMENU:
+        showContextMenu(lParam);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            rememberFocus();
+        } else {
+            restoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        restoreFocus();
+        return 0;
+    case WM_DPICHANGED: {
+        applyDpi(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(windowFont_.get());
+    case WM_DESTROY:
+        forgetControls();
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        window_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Form1::createControls() {
+    label1_ = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabel1Id)), instance_, nullptr);
+    accessibility_.DescribeDisplay(label1_, [this] { return Widened(DisplayText()); });
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        const ButtonRow& row = kButtons[index];
+        const int id = kFirstCommandId + static_cast<int>(index);
+        // Created in table order, the buttons tab in that order. The first starts the group that
+        // the arrow keys move within.
+        const DWORD group = index == 0 ? WS_GROUP : 0;
+        HWND button = CreateWindowExW(
+            0, L"BUTTON", Wide(row.caption),
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | group | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        accessibility_.NameControl(button, Wide(row.accessibleName));
+        RouteButtonKeys(button, &keyHandler_);
+        commands_[index] = button;
+    }
+}
+
+void Form1::applyDpi(int dpi) {
+    dpi_ = dpi;
+    fitClientArea();
+    layOutControls();
+    applyFonts();
+}
+
+void Form1::fitClientArea() {
+    RECT frame = PixelRect(kClientArea, dpi_);
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi_));
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Form1::layOutControls() {
+    Place(label1_, PixelRect(kLabel1Rect, dpi_));
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        Place(commands_[index], PixelRect(kButtons[index].rect, dpi_));
+    }
+}
+
+void Form1::applyFonts() {
+    // The new fonts are set before the old ones go, so no control is left with a deleted font.
+    FontHandle windowFont = CreateWindowFont(kWindowFont, dpi_, familyInstalled_);
+    FontHandle displayFont = CreateWindowFont(kDisplayFont, dpi_, familyInstalled_);
+    SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(displayFont.get()), TRUE);
+    std::array<FontHandle, kButtons.size()> buttonFonts;
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        buttonFonts[index] = CreateWindowFont(kButtons[index].font, dpi_, familyInstalled_);
+        SendMessageW(commands_[index], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(buttonFonts[index].get()), TRUE);
+    }
+    windowFont_ = std::move(windowFont);
+    displayFont_ = std::move(displayFont);
+    buttonFonts_ = std::move(buttonFonts);
+}
+
+void Form1::load() {
+    core_.Load();
+    showDisplayText();
+}
+
+void Form1::press(int number) {
+    showOutcome(core_.Press(number));
+}
+
+bool Form1::runKeyCommand(HWND button, const KeyCommand& command) {
+    switch (command.kind) {
+    case KeyCommandKind::None:
+        return false;
+    case KeyCommandKind::PressButton:
+        press(command.button);
+        // The button still gets the character, and does nothing with it.
+        return false;
+    case KeyCommandKind::PressFocused:
+        // The button's own click: what a mouse click on it runs, once per key press.
+        press(GetDlgCtrlID(button) - kFirstCommandId + 1);
+        return true;
+    case KeyCommandKind::Swallow:
+        return true;
+    case KeyCommandKind::Copy:
+        copy();
+        return true;
+    case KeyCommandKind::Paste:
+        paste();
+        return true;
+    case KeyCommandKind::ShowContextMenu:
+        showContextMenu(-1);
+        return true;
+    }
+    return false;
+}
+
+void Form1::copy() {
+    CopyToClipboard(window_, DisplayText());
+}
+
+void Form1::paste() {
+    const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
+    if (!clipboard) {
+        return;
+    }
+    if (const auto outcome = core_.Paste(*clipboard)) {
+        showOutcome(*outcome);
+    }
+}
+
+void Form1::showContextMenu(LPARAM where) {
+    POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    RECT display;
+    GetWindowRect(label1_, &display);
+    if (where == -1) {
+        // From the keyboard: at the display's top left.
+        at = {display.left + 1, display.top + 1};
+    } else if (!PtInRect(&display, at)) {
+        return;
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kCopyItem, Wide(kCopyCaption));
+    const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
+    const bool pastable = clipboard && PastableNumber(*clipboard);
+    AppendMenuW(menu, MF_STRING | (pastable ? MF_ENABLED : MF_GRAYED), kPasteItem,
+                Wide(kPasteCaption));
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
+        at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kCopyItem) {
+        copy();
+    } else if (chosen == kPasteItem) {
+        paste();
+    }
+}
+
+void Form1::showOutcome(const PressOutcome& outcome) {
+    const std::wstring shownBefore = shownText_;
+    showDisplayText();
+    if (outcome.announce) {
+        accessibility_.DisplayChanged(label1_, shownText_ != shownBefore);
+    }
+    if (outcome.focus == FocusToRoot::Yes) {
+        SetFocus(commands_.back());
+    }
+}
+
+void Form1::showDisplayText() {
+    std::wstring shown = Widened(ShownText(DisplayText()));
+    if (shown != shownText_) {
+        shownText_ = std::move(shown);
+        SetWindowTextW(label1_, shownText_.c_str());
+    }
+}
+
+LRESULT Form1::colourDisplay(HDC dc) {
+    SetBkColor(dc, ColourOf(kDisplayColour));
+    SetBkMode(dc, OPAQUE);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(displayBrush_.get());
+}
+
+void Form1::rememberFocus() {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) {
+        focusWhenInactive_ = focus;
+    }
+}
+
+void Form1::restoreFocus() {
+    SetFocus(focusWhenInactive_ != nullptr ? focusWhenInactive_ : commands_.front());
+}
+
+void Form1::forgetControls() {
+    accessibility_.Forget(label1_);
+    for (HWND button : commands_) {
+        accessibility_.Forget(button);
+    }
+}
+
+} // namespace quelmira

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "window/control_table.h"
+#include "window/form1_core.h"
+#include "window/win32/accessibility.h"
+#include "window/win32/button_keys.h"
+#include "window/win32/gdi_handle.h"
+#include "window/win32/win32.h"
+
+#include <array>
+#include <memory>
+
+namespace quelmira {
+
+// The program's one window, native to Windows: the display Label1 (a static control) above the
+// push buttons Command1..Command13. It turns clicks and keys into Form1Core's presses and shows
+// the display text afterwards; sizes and fonts follow the DPI of the window's monitor.
+class Form1 {
+public:
+    // Creates the window, hidden, at the system's default position, with its controls laid out
+    // for its monitor's DPI and the entry started. nullptr when Windows refuses the window.
+    static std::unique_ptr<Form1> Create(HINSTANCE instance);
+
+private:
+    struct CreateToken {};
+
+public:
+    // For Create only.
+    Form1(HINSTANCE instance, CreateToken);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    void Show(int showCommand);
+
+    HWND Handle() const { return window_; }
+    HWND Label1() const { return label1_; }
+    // Command<number>, 1 to 13.
+    HWND Command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
+    int Dpi() const { return dpi_; }
+    const std::string& DisplayText() const { return core_.DisplayText(); }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void applyDpi(int dpi);
+    void fitClientArea();
+    void layOutControls();
+    void applyFonts();
+    void load();
+
+    void press(int number);
+    bool runKeyCommand(HWND button, const KeyCommand& command);
+    void copy();
+    void paste();
+    void showContextMenu(LPARAM where);
+    void showOutcome(const PressOutcome& outcome);
+    void showDisplayText();
+
+    LRESULT colourDisplay(HDC dc);
+    void rememberFocus();
+    void restoreFocus();
+    void forgetControls();
+
+    // The entry comes first: it is made before, and outlives, every window and control.
+    Form1Core core_;
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    HWND label1_ = nullptr;
+    std::array<HWND, kButtons.size()> commands_{};
+    HWND focusWhenInactive_ = nullptr;
+    int dpi_ = kStandardDpi;
+    bool familyInstalled_ = false;
+
+    FontHandle windowFont_;
+    FontHandle displayFont_;
+    std::array<FontHandle, kButtons.size()> buttonFonts_;
+    BrushHandle formBrush_;
+    BrushHandle displayBrush_;
+    std::wstring shownText_;
+
+    KeyCommandHandler keyHandler_;
+    Accessibility accessibility_;
+};
+
+} // namespace quelmira

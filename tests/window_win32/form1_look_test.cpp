@@ -1,0 +1,362 @@
+// The native Form1 as it first appears: the window, its controls at the monitor's DPI, fonts,
+// colours, focus, tab order and what screen readers are told. The geometry tables are the
+// control table's twips worked out by hand at 96 and 144 DPI; run in a Wine prefix of either.
+#include "form1_window.h"
+#include "recorded_annotations.h"
+#include "window/win32/fonts.h"
+
+#include <array>
+#include <map>
+
+namespace quelmira::test {
+namespace {
+
+// Left, top, right and bottom, in pixels of the client area.
+using Edges = std::array<LONG, 4>;
+
+struct Expected {
+    Edges client;
+    std::map<std::string, Edges> controls;
+    int buttonFontHeight;
+    int displayFontHeight;
+    int windowFontHeight;
+};
+
+Edges Box(LONG left, LONG top, LONG width, LONG height) {
+    return {left, top, left + width, top + height};
+}
+
+Edges EdgesOf(const RECT& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// 15 twips a pixel.
+const Expected kAt96{Box(0, 0, 694, 346),
+                     {{"Label1", Box(8, 8, 681, 129)},
+                      {"Command1", Box(8, 152, 89, 89)},
+                      {"Command2", Box(104, 152, 89, 89)},
+                      {"Command3", Box(200, 152, 89, 89)},
+                      {"Command4", Box(296, 152, 89, 89)},
+                      {"Command5", Box(392, 152, 89, 89)},
+                      {"Command6", Box(8, 248, 89, 89)},
+                      {"Command7", Box(104, 248, 89, 89)},
+                      {"Command8", Box(200, 248, 89, 89)},
+                      {"Command9", Box(296, 248, 89, 89)},
+                      {"Command10", Box(392, 248, 89, 89)},
+                      {"Command11", Box(496, 152, 89, 89)},
+                      {"Command12", Box(592, 152, 97, 89)},
+                      {"Command13", Box(496, 248, 193, 89)}},
+                     -80,
+                     -133,
+                     -12};
+
+// 10 twips a pixel, halves rounded up as MulDiv rounds them.
+const Expected kAt144{Box(0, 0, 1041, 519),
+                      {{"Label1", Box(12, 12, 1022, 194)},
+                       {"Command1", Box(12, 228, 134, 134)},
+                       {"Command2", Box(156, 228, 134, 134)},
+                       {"Command3", Box(300, 228, 134, 134)},
+                       {"Command4", Box(444, 228, 134, 134)},
+                       {"Command5", Box(588, 228, 134, 134)},
+                       {"Command6", Box(12, 372, 134, 134)},
+                       {"Command7", Box(156, 372, 134, 134)},
+                       {"Command8", Box(300, 372, 134, 134)},
+                       {"Command9", Box(444, 372, 134, 134)},
+                       {"Command10", Box(588, 372, 134, 134)},
+                       {"Command11", Box(744, 228, 134, 134)},
+                       {"Command12", Box(888, 228, 146, 134)},
+                       {"Command13", Box(744, 372, 290, 134)}},
+                      -120,
+                      -200,
+                      -18};
+
+const wchar_t* const kCaptions[] = {L"１", L"２", L"３", L"４", L"５", L"６", L"７",
+                                    L"８", L"９", L"０", L".",  L"消", L"√"};
+const wchar_t* const kSpokenNames[] = {L"1", L"2", L"3", L"4",      L"5",    L"6",     L"7",
+                                       L"8", L"9", L"0", L"小数点", L"消去", L"平方根"};
+
+Edges ClientRectOf(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return EdgesOf(rect);
+}
+
+Edges ClientAreaOf(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return EdgesOf(client);
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+LOGFONTW FontOf(HWND window) {
+    LOGFONTW font{};
+    auto* handle = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    GetObjectW(handle, sizeof font, &font);
+    return font;
+}
+
+// The face Windows' font mapping gives the control's font, and whether it has every glyph of
+// the text.
+std::pair<std::wstring, bool> ResolvedFace(HWND window, const std::wstring& text) {
+    HDC dc = GetDC(window);
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    bool all = true;
+    for (const WORD glyph : glyphs) {
+        all = all && glyph != 0xffff;
+    }
+    return {face, all};
+}
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+class Form1LookTest : public Form1Window {
+protected:
+    const Expected& expected() const { return form_->Dpi() == 144 ? kAt144 : kAt96; }
+    void SetUp() override {
+        Form1Window::SetUp();
+        RecordProperty("dpi", form_ ? form_->Dpi() : 0);
+        if (form_ && form_->Dpi() != 96 && form_->Dpi() != 144) {
+            GTEST_SKIP() << "no table for " << form_->Dpi() << " DPI";
+        }
+    }
+};
+
+TEST_F(Form1LookTest, StartsEmptyWithFocusOnCommand1) {
+    EXPECT_EQ(Display(), "");
+    EXPECT_EQ(Shown(), L"");
+    EXPECT_EQ(FocusName(), "Command1");
+}
+
+TEST_F(Form1LookTest, WindowIsFixedWithCloseBoxOnly) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE));
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "resizable";
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_EQ(TextOf(form_->Handle()), L"Quelmira");
+    EXPECT_EQ(ClientAreaOf(form_->Handle()), expected().client);
+    EXPECT_NE(GetClassLongPtrW(form_->Handle(), GCLP_HICON), 0) << "no program icon";
+    EXPECT_NE(GetClassLongPtrW(form_->Handle(), GCLP_HICONSM), 0) << "no small icon";
+}
+
+TEST_F(Form1LookTest, RunsPerMonitorDpiAware) {
+    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(form_->Handle()),
+                                             DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
+                GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(
+                    form_->Handle())) == DPI_AWARENESS_PER_MONITOR_AWARE);
+    EXPECT_EQ(form_->Dpi(), static_cast<int>(GetDpiForWindow(form_->Handle())));
+}
+
+TEST_F(Form1LookTest, ControlsFollowTheTable) {
+    EXPECT_EQ(ClientRectOf(form_->Label1()), expected().controls.at("Label1"));
+    EXPECT_EQ(GetFocus() == form_->Label1(), false);
+    for (int number = 1; number <= 13; ++number) {
+        HWND button = form_->Command(number);
+        const std::string name = "Command" + std::to_string(number);
+        EXPECT_EQ(ClientRectOf(button), expected().controls.at(name)) << name;
+        EXPECT_EQ(TextOf(button), kCaptions[number - 1]) << name;
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE));
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << name << ": default";
+        EXPECT_TRUE(style & WS_TABSTOP) << name;
+        EXPECT_TRUE(IsWindowEnabled(button) && IsWindowVisible(button)) << name;
+        EXPECT_NE(GetDlgCtrlID(button), IDOK) << name;
+        EXPECT_NE(GetDlgCtrlID(button), IDCANCEL) << name;
+    }
+}
+
+TEST_F(Form1LookTest, FontsFollowTheTable) {
+    const bool installed = FontFamilyInstalled();
+    const auto expectCharset = [&](int table) { return installed ? table : SHIFTJIS_CHARSET; };
+    const LOGFONTW display = FontOf(form_->Label1());
+    EXPECT_STREQ(display.lfFaceName, L"ＭＳ ゴシック");
+    EXPECT_EQ(display.lfHeight, expected().displayFontHeight);
+    EXPECT_EQ(display.lfWeight, FW_BOLD);
+    EXPECT_EQ(display.lfCharSet, expectCharset(0));
+    const LOGFONTW window = FontOf(form_->Handle());
+    EXPECT_STREQ(window.lfFaceName, L"ＭＳ ゴシック");
+    EXPECT_EQ(window.lfHeight, expected().windowFontHeight);
+    EXPECT_EQ(window.lfWeight, FW_NORMAL);
+    EXPECT_EQ(window.lfCharSet, SHIFTJIS_CHARSET);
+    for (int number = 1; number <= 13; ++number) {
+        const LOGFONTW font = FontOf(form_->Command(number));
+        EXPECT_STREQ(font.lfFaceName, L"ＭＳ ゴシック") << number;
+        EXPECT_EQ(font.lfHeight, expected().buttonFontHeight) << number;
+        EXPECT_EQ(font.lfWeight, FW_BOLD) << number;
+        EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut) << number;
+        EXPECT_EQ(font.lfCharSet, expectCharset(number == 3 ? SHIFTJIS_CHARSET : 0)) << number;
+    }
+}
+
+// Where the family is missing, as under Wine, a Japanese font stands in and has every caption.
+TEST_F(Form1LookTest, CaptionsHaveTheirGlyphs) {
+    for (int number = 1; number <= 13; ++number) {
+        const auto [face, allGlyphs] = ResolvedFace(form_->Command(number), kCaptions[number - 1]);
+        EXPECT_TRUE(allGlyphs) << "Command" << number << " drawn with "
+                               << std::string(face.begin(), face.end());
+        if (!FontFamilyInstalled()) {
+            EXPECT_EQ(face, L"IPAGothic") << number;
+        }
+    }
+    Type("1.5");
+    EXPECT_TRUE(ResolvedFace(form_->Label1(), Shown()).second);
+}
+
+TEST_F(Form1LookTest, ColoursAndTextFromTheLeftEdge) {
+    ClickCommand(1);
+    UpdateWindow(form_->Handle());
+    const auto [left, top, right, bottom] = expected().controls.at("Label1");
+    EXPECT_EQ(ScreenPixel(form_->Handle(), 2, 2), RGB(128, 255, 128));
+    EXPECT_EQ(ScreenPixel(form_->Handle(), right - 3, bottom - 3), RGB(255, 255, 0));
+    // The text starts at the label's left edge: ink within the first few pixels of the "1".
+    int firstInk = -1;
+    for (int x = 0; x < 60 && firstInk < 0; ++x) {
+        for (int y = 0; y < bottom - top; ++y) {
+            if (GetRValue(ScreenPixel(form_->Label1(), x, y)) < 128) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstInk, 0);
+    EXPECT_LT(firstInk, 40 * form_->Dpi() / 96);
+}
+
+TEST_F(Form1LookTest, TabGoesThroughTheButtonsAndRound) {
+    std::vector<std::string> forward;
+    for (int step = 0; step < 13; ++step) {
+        PressKey(VK_TAB);
+        forward.push_back(FocusName());
+    }
+    EXPECT_EQ(forward,
+              (std::vector<std::string>{"Command2", "Command3", "Command4", "Command5", "Command6",
+                                        "Command7", "Command8", "Command9", "Command10",
+                                        "Command11", "Command12", "Command13", "Command1"}));
+    std::vector<std::string> back;
+    for (int step = 0; step < 3; ++step) {
+        PressKey(VK_TAB, {true});
+        back.push_back(FocusName());
+    }
+    EXPECT_EQ(back, (std::vector<std::string>{"Command13", "Command12", "Command11"}));
+}
+
+// A move to a monitor of another DPI: Windows sends WM_DPICHANGED with the rectangle it
+// suggests; the window, its controls and fonts follow.
+TEST_F(Form1LookTest, FollowsAMoveToAMonitorOf192Dpi) {
+    RECT suggested;
+    GetWindowRect(form_->Handle(), &suggested);
+    SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form_->Dpi(), 192);
+    // The frame the window asks for around a client area of 1388 x 692 (what it gets also
+    // depends on how the system draws the frame at that DPI).
+    RECT frame{0, 0, 1388, 692};
+    AdjustWindowRectExForDpi(
+        &frame, static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE)), FALSE,
+        static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_EXSTYLE)), 192);
+    RECT window;
+    GetWindowRect(form_->Handle(), &window);
+    EXPECT_EQ(window.right - window.left, frame.right - frame.left);
+    EXPECT_EQ(window.bottom - window.top, frame.bottom - frame.top);
+    EXPECT_EQ(ClientRectOf(form_->Command(13)), Box(992, 496, 386, 178));
+    EXPECT_EQ(ClientRectOf(form_->Label1()), Box(16, 16, 1362, 258));
+    EXPECT_EQ(FontOf(form_->Command(1)).lfHeight, -160);
+    EXPECT_EQ(FontOf(form_->Label1()).lfHeight, -266);
+    ClickCommand(9);
+    EXPECT_EQ(Display(), "9") << "the buttons still press where they now are";
+}
+
+class AnnotatedForm1Test : public Form1Window {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(annotations_.Registered());
+        Form1Window::SetUp();
+    }
+    RecordedAnnotations annotations_;
+};
+
+TEST_F(AnnotatedForm1Test, ScreenReadersHearTheSpokenNames) {
+    for (int number = 1; number <= 13; ++number) {
+        const Annotation* name = annotations_.Find(form_->Command(number), kNameProperty);
+        ASSERT_NE(name, nullptr) << number;
+        EXPECT_EQ(name->text, kSpokenNames[number - 1]) << number;
+    }
+}
+
+TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
+    Type("2");
+    EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty), L"2");
+    for (int count = 0; count < 300; ++count) {
+        SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(109, BN_CLICKED), 0);
+    }
+    EXPECT_EQ(Shown().size(), 256u) << "the label holds what it can show";
+    EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty),
+              L"2" + std::wstring(300, L'9'));
+    const Annotation* live = annotations_.Find(form_->Label1(), kLiveSettingProperty);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->value.vt, VT_I4);
+    EXPECT_EQ(live->value.lVal, 1) << "polite";
+}
+
+// Counts the accessibility events raised for one window.
+class WinEventCounter {
+public:
+    explicit WinEventCounter(HWND watched) {
+        watched_ = watched;
+        counts_.clear();
+        hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                Count, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~WinEventCounter() { UnhookWinEvent(hook_); }
+    WinEventCounter(const WinEventCounter&) = delete;
+    WinEventCounter& operator=(const WinEventCounter&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    int Of(DWORD event) const { return counts_[event]; }
+
+private:
+    static void CALLBACK Count(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                               DWORD, DWORD) {
+        if (window == watched_ && object == OBJID_CLIENT && child == CHILDID_SELF) {
+            ++counts_[event];
+        }
+    }
+    static inline HWND watched_ = nullptr;
+    static inline std::map<DWORD, int> counts_;
+    HWINEVENTHOOK hook_;
+};
+
+TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
+    Type(std::string(300, '7'));
+    const WinEventCounter events(form_->Label1());
+    ASSERT_TRUE(events.Hooked());
+    Type("5");         // beyond what the label shows
+    Type(".");         // the same
+    Type(".");         // ignored: nothing to announce
+    PressKey(VK_BACK); // a root
+    Settle();
+    EXPECT_EQ(events.Of(EVENT_OBJECT_LIVEREGIONCHANGED), 3);
+    EXPECT_GE(events.Of(EVENT_OBJECT_NAMECHANGE), 2) << "for the changes the label cannot show";
+}
+
+} // namespace
+} // namespace quelmira::test

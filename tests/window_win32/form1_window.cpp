@@ -1,0 +1,152 @@
+#include "form1_window.h"
+
+#include <chrono>
+
+namespace quelmira::test {
+namespace {
+
+// Sent after every action; when the window has handled it, it has handled everything before
+// it, as input is handled in order. No key of Form1's does anything with it.
+constexpr WORD kBarrierKey = VK_F24;
+constexpr auto kSettleLimit = std::chrono::seconds(10);
+
+INPUT KeyInput(WORD virtualKey, bool up, bool extended) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+// A mouse event at a point of the screen, the position carried by the event itself.
+INPUT MouseInput(POINT at, DWORD flags) {
+    constexpr int kNormalizedSpan = 65535;
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, kNormalizedSpan, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, kNormalizedSpan, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
+    const std::pair<bool, WORD> modifiers[] = {
+        {held.shift, VK_SHIFT}, {held.control, VK_CONTROL}, {held.alt, VK_MENU}};
+    for (const auto& [isHeld, key] : modifiers) {
+        if (isHeld) {
+            inputs.push_back(KeyInput(key, up, false));
+        }
+    }
+}
+
+} // namespace
+
+std::string ControlName(HWND control) {
+    if (control == nullptr) {
+        return "";
+    }
+    const int id = GetDlgCtrlID(control);
+    if (GetParent(control) == nullptr) {
+        return "Form1";
+    }
+    return id == 100 ? "Label1" : "Command" + std::to_string(id - 100);
+}
+
+void Form1Window::SetUp() {
+    form_ = Form1::Create(GetModuleHandleW(nullptr));
+    ASSERT_TRUE(form_);
+    form_->Show(SW_SHOWNORMAL);
+    SetForegroundWindow(form_->Handle());
+    Settle();
+    ASSERT_EQ(GetForegroundWindow(), form_->Handle()) << "the window did not become active";
+}
+
+void Form1Window::TearDown() {
+    form_.reset();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // The quit message the window's end posts, among others.
+    }
+}
+
+void Form1Window::Settle() {
+    std::vector<INPUT> barrier{KeyInput(kBarrierKey, false, false),
+                               KeyInput(kBarrierKey, true, false)};
+    SendInput(static_cast<UINT>(barrier.size()), barrier.data(), sizeof(INPUT));
+    const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
+    bool barrierSeen = false;
+    MSG message;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (barrierSeen) {
+                return;
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        if (message.message == WM_KEYUP && message.wParam == kBarrierKey) {
+            barrierSeen = true;
+        }
+        if (message.message != WM_QUIT) {
+            HandleMessage(form_ ? form_->Handle() : nullptr, message);
+        }
+    }
+    ADD_FAILURE() << "the window's input was not handled within the time limit";
+}
+
+void Form1Window::SendAll(std::vector<INPUT>& inputs) {
+    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+              inputs.size());
+    Settle();
+}
+
+void Form1Window::PressKey(WORD virtualKey, Held held, bool extended, int repeat) {
+    std::vector<INPUT> inputs;
+    AddModifiers(inputs, held, false);
+    for (int count = 0; count < repeat; ++count) {
+        inputs.push_back(KeyInput(virtualKey, false, extended));
+    }
+    inputs.push_back(KeyInput(virtualKey, true, extended));
+    AddModifiers(inputs, held, true);
+    SendAll(inputs);
+}
+
+void Form1Window::Type(std::string_view characters) {
+    for (const char character : characters) {
+        if (character == '\b') {
+            PressKey(VK_BACK);
+            continue;
+        }
+        const SHORT scan = VkKeyScanW(static_cast<wchar_t>(character));
+        ASSERT_NE(scan, -1) << "no key types " << character;
+        Held held;
+        held.shift = (scan & 0x100) != 0;
+        held.control = (scan & 0x200) != 0;
+        held.alt = (scan & 0x400) != 0;
+        PressKey(static_cast<WORD>(scan & 0xff), held);
+    }
+}
+
+void Form1Window::Click(HWND control, bool right) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    std::vector<INPUT> inputs{
+        MouseInput(centre, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+        MouseInput(centre, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
+    SendAll(inputs);
+}
+
+std::wstring Form1Window::Shown() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(form_->Label1())) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(form_->Label1(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::string Form1Window::FocusName() const {
+    return ControlName(GetFocus());
+}
+
+} // namespace quelmira::test

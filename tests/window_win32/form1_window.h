@@ -1,0 +1,55 @@
+#pragma once
+
+// The native Form1, started as the program starts it, driven with real input (SendInput: the
+// keyboard's and the mouse's own route through the system's input queue, the dialog manager and
+// the window procedures) and read back through Windows' own functions.
+#include "window/control_table.h"
+#include "window/win32/form1.h"
+#include "window/win32/message_loop.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelmira::test {
+
+struct Held {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+class Form1Window : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Handles every message the window's input has caused so far.
+    void Settle();
+
+    // Types each character as the keyboard types it (Backspace for '\b').
+    void Type(std::string_view characters);
+    // Presses and releases one key, with modifiers held around it; repeat sends that many key
+    // downs, as a key held down does, before the one key up.
+    void PressKey(WORD virtualKey, Held held = {}, bool extended = false, int repeat = 1);
+    void Click(HWND control, bool right = false);
+    void ClickCommand(int number) { Click(form_->Command(number)); }
+
+    std::string Display() const { return form_->DisplayText(); }
+    // What Label1 itself holds and draws.
+    std::wstring Shown() const;
+    // Command<n> or Label1 or Form1 for the control with the keyboard focus.
+    std::string FocusName() const;
+
+    std::unique_ptr<Form1> form_;
+
+private:
+    void SendAll(std::vector<INPUT>& inputs);
+};
+
+// The name of a control of Form1, as FocusName gives it.
+std::string ControlName(HWND control);
+
+} // namespace quelmira::test

@@ -1,5 +1,6 @@
 #include "form1_window.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace quelmira::test {
@@ -147,6 +148,42 @@ std::wstring Form1Window::Shown() const {
 
 std::string Form1Window::FocusName() const {
     return ControlName(GetFocus());
+}
+
+} // namespace quelmira::test
+
+namespace quelmira::test {
+
+void Form1Window::NumLockOn() {
+    if ((GetKeyState(VK_NUMLOCK) & 1) == 0) {
+        PressKey(VK_NUMLOCK);
+    }
+    ASSERT_EQ(GetKeyState(VK_NUMLOCK) & 1, 1);
+}
+
+void Form1Window::SetClipboard(std::u16string_view text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    auto* characters = static_cast<char16_t*>(GlobalLock(block));
+    std::copy(text.begin(), text.end(), characters);
+    characters[text.size()] = u'\0';
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+std::u16string Form1Window::Clipboard() const {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) {
+        return u"(clipboard busy)";
+    }
+    if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const char16_t*>(GlobalLock(block));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return text;
 }
 
 } // namespace quelmira::test

@@ -35,6 +35,12 @@ protected:
     // downs, as a key held down does, before the one key up.
     void PressKey(WORD virtualKey, Held held = {}, bool extended = false, int repeat = 1);
     void Click(HWND control, bool right = false);
+    // Num Lock on, so that the keypad types digits and its decimal key.
+    void NumLockOn();
+    // Puts Unicode text on the clipboard, as another program would.
+    void SetClipboard(std::u16string_view text);
+    // The clipboard's Unicode text.
+    std::u16string Clipboard() const;
     void ClickCommand(int number) { Click(form_->Command(number)); }
 
     std::string Display() const { return form_->DisplayText(); }

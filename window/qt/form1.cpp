@@ -7,6 +7,7 @@
 #include "window/qt/window_icon.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -53,6 +54,17 @@ Form1::Form1() : QWidget(nullptr, kWindowFlags) {
     createLabel();
     createButtons();
     load();
+}
+
+bool Form1::event(QEvent* event) {
+    // The style marks the focused button only while the window says the focus moved by keyboard,
+    // which Qt says only after Tab and forgets when the window is activated. Space and Enter press
+    // the focused button at any time, so the mark is always on: a digit or a root moves the focus
+    // to "√" just as visibly.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return QWidget::event(event);
 }
 
 void Form1::createLabel() {

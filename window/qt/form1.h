@@ -23,6 +23,9 @@ class Form1 : private Form1Core, public QWidget {
 public:
     Form1();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void createLabel();
     void createButtons();

@@ -79,10 +79,10 @@ constexpr std::uint64_t Significand15End = 10 * Significand15Min;
 Significand15 ExactRoot(const LeadingNumber& number) {
     // Take the leading 35 or 36 significant digits as an integer m, choosing the count so that
     // the value is m * 10^scale with scale even: its root is then sqrt(m) * 10^(scale / 2), and
-    // sqrt(m) has 18 whole digits, three more than the result keeps.
-    const std::int64_t power = number.leadingPower;
-    const std::size_t count = ((power + 1 - 36) & 1) == 0 ? 36 : 35;
-    const std::int64_t scale = power + 1 - static_cast<std::int64_t>(count);
+    // sqrt(m) has 18 whole digits, three more than the result keeps. With the leading power
+    // 2h + 1 that is 36 digits and scale 2h - 34; with 2h, 35 digits and the same scale. Either
+    // way the root's first digit stands at 10^h.
+    const std::size_t count = number.leadingPower.IsOdd() ? 36 : 35;
     const std::size_t first = number.firstSignificant;
     const U128 m = Add(Multiply(DigitsAsInteger(number, first, count - 18), TenTo18),
                        DigitsAsInteger(number, first + count - 18, 18));
@@ -91,12 +91,12 @@ Significand15 ExactRoot(const LeadingNumber& number) {
 
     // The true root lies in [root, root + 1), so only a dropped part of exactly 500 needs the
     // exactness to decide: above the tie when inexact, ties to even when exact.
-    Significand15 result{root / 1000, scale / 2 + 17};
+    Significand15 result{root / 1000, number.leadingPower.Half()};
     const std::uint64_t dropped = root % 1000;
     if (dropped > 500 || (dropped == 500 && (!exact || result.significand % 2 == 1))) {
         if (++result.significand == Significand15End) {
             result.significand = Significand15Min;
-            ++result.power;
+            result.power = result.power.Plus(1);
         }
     }
     return result;

@@ -1,7 +1,5 @@
 #include "entry/leading_number.h"
 
-#include <algorithm>
-
 namespace quelmira {
 namespace {
 
@@ -18,7 +16,7 @@ std::size_t DigitRunEnd(std::string_view text, std::size_t from) {
 
 // Reads the exponent part starting at pos; gives the position after it, or pos when what stands
 // there is not a complete exponent (a bare "E" or "E+" ends the number before the "E").
-std::size_t ScanExponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
+std::size_t ScanExponent(std::string_view text, std::size_t pos, Exponent& exponent) {
     if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e')) {
         return pos;
     }
@@ -32,14 +30,7 @@ std::size_t ScanExponent(std::string_view text, std::size_t pos, std::int64_t& e
     if (end == digits) {
         return pos;
     }
-    std::int64_t magnitude = 0;
-    for (std::size_t i = digits; i < end; ++i) {
-        if (magnitude < ExponentLimit) {
-            magnitude = magnitude * 10 + (text[i] - '0');
-        }
-    }
-    magnitude = std::min(magnitude, ExponentLimit);
-    exponent = negative ? -magnitude : magnitude;
+    exponent = Exponent::Read(negative, text.substr(digits, end - digits));
     return end;
 }
 
@@ -55,7 +46,8 @@ LeadingNumber ScanLeadingNumber(std::string_view text) {
         number.fraction = text.substr(pos + 1, fractionEnd - pos - 1);
         pos = fractionEnd;
     }
-    pos = ScanExponent(text, pos, number.exponent);
+    Exponent exponent;
+    pos = ScanExponent(text, pos, exponent);
     number.written = text.substr(0, pos);
 
     std::size_t first = 0;
@@ -63,9 +55,9 @@ LeadingNumber ScanLeadingNumber(std::string_view text) {
         ++first;
     }
     number.firstSignificant = first;
-    // Digit counts are bounded by memory, far below ExponentLimit, so this cannot overflow.
-    number.leadingPower = static_cast<std::int64_t>(number.whole.size()) -
-                          static_cast<std::int64_t>(first) - 1 + number.exponent;
+    // Digit counts are bounded by memory, far below the 10^18 that Plus takes.
+    number.leadingPower = exponent.Plus(static_cast<std::int64_t>(number.whole.size()) -
+                                        static_cast<std::int64_t>(first) - 1);
     return number;
 }
 

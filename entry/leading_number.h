@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/exponent.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,12 +15,12 @@ struct LeadingNumber {
     std::string_view written;  // the whole leading number as it stands in the text
     std::string_view whole;    // digits before the point
     std::string_view fraction; // digits after the point
-    std::int64_t exponent = 0; // the written exponent, held within +-ExponentLimit
 
     // Where the first nonzero digit stands, counting the digits of whole then fraction, and its
-    // power of ten; meaningful only when IsZero() is false.
+    // power of ten, exact however long the written exponent is; meaningful only when IsZero()
+    // is false.
     std::size_t firstSignificant = 0;
-    std::int64_t leadingPower = 0;
+    Exponent leadingPower;
 
     bool IsZero() const { return firstSignificant == DigitCount(); }
     std::size_t DigitCount() const { return whole.size() + fraction.size(); }
@@ -27,10 +29,6 @@ struct LeadingNumber {
         return i < whole.size() ? whole[i] : fraction[i - whole.size()];
     }
 };
-
-// Exponents are clamped here, far beyond anything a display text can reach, so that the
-// arithmetic on powers of ten cannot overflow.
-inline constexpr std::int64_t ExponentLimit = 1'000'000'000'000'000;
 
 LeadingNumber ScanLeadingNumber(std::string_view text);
 

@@ -69,7 +69,9 @@ std::string TextFromNumber(double x) {
     if (*exponent == '+') {
         ++exponent;
     }
-    std::from_chars(exponent, end, number.power);
+    int power = 0;
+    std::from_chars(exponent, end, power);
+    number.power = power;
     return TextFromSignificand(number);
 }
 

@@ -1,7 +1,6 @@
 #include "entry/significand_text.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace quelmira {
 namespace {
@@ -29,29 +28,26 @@ std::string PlainText(const std::string& digits, std::int64_t power) {
     return digits.substr(0, wholeLength) + "." + digits.substr(wholeLength);
 }
 
-std::string ExponentText(const std::string& digits, std::int64_t power) {
+std::string ExponentText(const std::string& digits, const Exponent& power) {
     std::string text(1, digits[0]);
     if (digits.size() > 1) {
         text += '.';
         text.append(digits, 1);
     }
-    text += power < 0 ? "E-" : "E+";
-    const auto magnitude = static_cast<std::uint64_t>(power < 0 ? -power : power);
-    if (magnitude < 10) {
+    text += power.IsNegative() ? "E-" : "E+";
+    const std::string magnitude = power.MagnitudeDigits();
+    if (magnitude.size() < 2) {
         text += '0';
     }
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
-    text.append(buffer, end);
-    return text;
+    return text + magnitude;
 }
 
 } // namespace
 
-std::string TextFromSignificand(Significand15 number) {
+std::string TextFromSignificand(const Significand15& number) {
     const std::string digits = SignificantDigits(number.significand);
     if (number.power >= LowestPlainPower && number.power <= HighestPlainPower) {
-        return PlainText(digits, number.power);
+        return PlainText(digits, *number.power.Small());
     }
     return ExponentText(digits, number.power);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/exponent.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,13 +11,13 @@ namespace quelmira {
 // with significand from 10^14 up to below 10^15, so power is the power of ten of its first digit.
 struct Significand15 {
     std::uint64_t significand = 0;
-    std::int64_t power = 0;
+    Exponent power;
 };
 
 inline constexpr std::uint64_t Significand15Min = 100'000'000'000'000;
 
 // Writes the number as display text: plain notation for powers from -4 to 14, exponent
 // notation ("1.5E+20", "1E-05") otherwise; trailing zeros of the fraction are dropped.
-std::string TextFromSignificand(Significand15 number);
+std::string TextFromSignificand(const Significand15& number);
 
 } // namespace quelmira

@@ -70,11 +70,12 @@ std::optional<Digits15> ReadDisplayText(std::string_view text) {
         value.significand = value.significand * 10 + (i < digits.size() ? digits[i] - '0' : 0);
     }
     if (e == std::string_view::npos) {
-        value.power =
+        const std::int64_t power =
             static_cast<std::int64_t>(whole.size()) - 1 - static_cast<std::int64_t>(leadingZeros);
-        if (value.power < -4 || value.power > 14) {
+        if (power < -4 || power > 14) {
             return std::nullopt;
         }
+        value.power = std::to_string(power);
         return value;
     }
 
@@ -82,14 +83,21 @@ std::optional<Digits15> ReadDisplayText(std::string_view text) {
     if (whole.size() != 1 || whole[0] == '0' || exponent.size() < 3 ||
         (exponent[0] != '+' && exponent[0] != '-') ||
         DigitRun(exponent, 1) != exponent.size() - 1 ||
-        (exponent.size() > 3 && exponent[1] == '0') || exponent.size() > 19) {
+        (exponent.size() > 3 && exponent[1] == '0')) {
         return std::nullopt;
     }
-    const std::int64_t magnitude = std::stoll(std::string(exponent.substr(1)));
-    value.power = exponent[0] == '-' ? -magnitude : magnitude;
-    if (value.power >= -4 && value.power <= 14) {
-        return std::nullopt;
+    std::string_view magnitude = exponent.substr(1);
+    if (magnitude[0] == '0') {
+        magnitude.remove_prefix(1); // a one-digit power is written with two digits
     }
+    const bool negative = exponent[0] == '-';
+    if (magnitude.size() <= 2) {
+        const int power = std::stoi(std::string(magnitude));
+        if ((negative && power <= 4) || (!negative && power <= 14)) {
+            return std::nullopt;
+        }
+    }
+    value.power = (negative ? "-" : "") + std::string(magnitude);
     return value;
 }
 
@@ -103,7 +111,7 @@ std::optional<Digits15> ReferenceRoot(std::string_view text) {
         digits.append(text.substr(pos + 1, static_cast<std::size_t>(fractionLength)));
         pos += 1 + static_cast<std::size_t>(fractionLength);
     }
-    std::int64_t exponent = 0;
+    mpz_class exponent = 0;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         ++pos;
         bool negative = false;
@@ -111,11 +119,11 @@ std::optional<Digits15> ReferenceRoot(std::string_view text) {
             negative = text[pos++] == '-';
         }
         const std::size_t run = DigitRun(text, pos);
-        if (run == 0 || run > 12) {
+        if (run == 0) {
             return std::nullopt;
         }
-        exponent = std::stoll(std::string(text.substr(pos, run)));
-        exponent = negative ? -exponent : exponent;
+        exponent = mpz_class(std::string(text.substr(pos, run)), 10);
+        exponent = negative ? mpz_class(-exponent) : exponent;
         pos += run;
     }
     if (pos != text.size()) {
@@ -127,10 +135,17 @@ std::optional<Digits15> ReferenceRoot(std::string_view text) {
     }
     digits.erase(0, first);
 
-    // The value is a * 10^scale with a whole. Its leading power lead gives the root's, p; scaled
-    // by 10^(28 - 2p) the value lies in [10^28, 10^30), so its root has 15 whole digits.
+    // With the exponent 2k + r (r is 0 or 1), the root is sqrt(a * 10^(r - fractionLength)) * 10^k
+    // for the whole a of all digits: GMP works on the first factor, whose power is small however
+    // long the exponent is, and k is added to its power at the end.
+    mpz_class k;
+    mpz_fdiv_q_2exp(k.get_mpz_t(), exponent.get_mpz_t(), 1);
+    const std::int64_t r = mpz_class(exponent - 2 * k).get_si();
+
+    // The first factor is a * 10^scale. Its leading power lead gives the root's, p; scaled by
+    // 10^(28 - 2p) it lies in [10^28, 10^30), so its root has 15 whole digits.
     const mpz_class a(digits, 10);
-    const std::int64_t scale = exponent - fractionLength;
+    const std::int64_t scale = r - fractionLength;
     const std::int64_t lead = static_cast<std::int64_t>(digits.size()) - 1 + scale;
     std::int64_t p = FloorHalf(lead);
     const std::int64_t shift = scale + 28 - 2 * p;
@@ -156,7 +171,7 @@ std::optional<Digits15> ReferenceRoot(std::string_view text) {
     if (n < TenTo14 || n >= TenTo14 * 10) {
         return std::nullopt; // cannot happen; the comparison will show it
     }
-    return Digits15{n.get_ui(), p};
+    return Digits15{n.get_ui(), mpz_class(k + static_cast<long>(p)).get_str()};
 }
 
 } // namespace quelmira::fuzz

@@ -4,15 +4,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quelmira::fuzz {
 
 // A positive value with 15 significant digits: significand * 10^(power - 14), significand from
-// 10^14 up to below 10^15. Zero is significand 0.
+// 10^14 up to below 10^15. Zero is significand 0 and power "0". The power can be of any size, so
+// it is kept as its decimal text: no leading zeros, "-" before a negative one.
 struct Digits15 {
     std::uint64_t significand = 0;
-    std::int64_t power = 0;
+    std::string power = "0";
     friend bool operator==(const Digits15&, const Digits15&) = default;
 };
 
@@ -25,8 +27,8 @@ std::optional<Digits15> ReadDisplayText(std::string_view text);
 
 // The exact square root of the text's decimal value, rounded to 15 significant digits with
 // ties to even, worked out on all of its digits. text is a whole decimal: digits, optional "."
-// and digits, optional "E"/"e", sign and at most 12 exponent digits. Gives nothing for any other
-// text.
+// and digits, optional "E"/"e", sign and exponent digits, as many as there are. Gives nothing for
+// any other text.
 std::optional<Digits15> ReferenceRoot(std::string_view text);
 
 } // namespace quelmira::fuzz

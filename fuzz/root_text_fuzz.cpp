@@ -1,8 +1,9 @@
 // Texts in, roots out. Three kinds of text are checked: the raw input (anything at all), the
 // entry it spells (its digits and first point, which typing them would give), and the results
-// shown after a few roots in a row. Every root must be a display text; texts that are whole
-// decimals are also checked against references outside our code: glibc's strtod and printf
-// within the normal double range, and an exact root over all digits (GMP) beyond it.
+// shown after a few roots in a row from either. Every root must be a display text; texts that are
+// whole decimals, with exponents of any length, are also checked against references outside our
+// code: glibc's strtod and printf within the normal double range, and an exact root over all
+// digits (GMP) beyond it.
 #include "entry/number_text.h"
 #include "fuzz/display_text.h"
 
@@ -32,8 +33,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Digits, optional "." and digits, optional exponent of at most 12 digits, and nothing else:
-// the form in which strtod and the exact reference read exactly what NumberFromText reads.
+// Digits, optional "." and digits, optional exponent of any length, and nothing else: the form
+// in which strtod and the exact reference read exactly what NumberFromText reads.
 bool IsWholeDecimal(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsDigit(text[i])) {
@@ -54,7 +55,7 @@ bool IsWholeDecimal(std::string_view text) {
         while (i < text.size() && IsDigit(text[i])) {
             ++i;
         }
-        if (i == digits || i - digits > 12) {
+        if (i == digits) {
             return false;
         }
     }
@@ -92,6 +93,13 @@ std::string CheckedRoot(const std::string& text) {
     return result;
 }
 
+// Roots in a row: each shown result, huge exponents included, is read back by the next root.
+void CheckedRootsInARow(std::string text) {
+    for (int root = 0; root < 4; ++root) {
+        text = CheckedRoot(text);
+    }
+}
+
 } // namespace
 } // namespace quelmira::fuzz
 
@@ -107,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the root of raw bytes is not a display text", raw, rawRoot);
     }
     if (IsWholeDecimal(raw)) {
-        CheckedRoot(raw);
+        CheckedRootsInARow(raw);
     }
 
     std::string entry;
@@ -116,10 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entry.push_back(c);
         }
     }
-    // Roots in a row: each shown result is read back by the next root.
-    std::string text = entry;
-    for (int root = 0; root < 4; ++root) {
-        text = CheckedRoot(text);
-    }
+    CheckedRootsInARow(entry);
     return 0;
 }

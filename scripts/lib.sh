@@ -5,8 +5,9 @@
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
 # What the test suite needs on top (the GTK theme plugin lets the window tests try that theme; it
 # opens an X display, which xvfb-run provides; Qt's private headers let a test switch Qt's
-# accessibility on as a screen reader does).
-TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev)
+# accessibility on as a screen reader does; the tests of the scripts run the format check, which
+# needs clang-format and git).
+TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev clang-format git)
 # Benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
 
@@ -61,23 +62,42 @@ use_fresh_home() {
 }
 
 # Starts a private X server (Xvfb, no window manager, no TCP), waits until it has written its
-# display number to DIR/display, and exports DISPLAY. remove_on_exit ends the server, or a trap
-# of the caller's own with stop_private_xvfb. usage: start_private_xvfb DIR
+# display number to DIR/display, and exports DISPLAY. Fails, saying why, with DISPLAY left as it
+# was, when Xvfb ends first or reports no display within QUELMIRA_XVFB_WAIT seconds (default 10).
+# remove_on_exit ends the server, or a trap of the caller's own with stop_private_xvfb.
+# usage: start_private_xvfb DIR
 private_xvfb_pid=""
 start_private_xvfb() {
-    local _
-    exec 3>"$1/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    local display_file="$1/display" log="$1/xvfb.log" ticks status=0 number
+    : >"$display_file" || return 1
+    # The display file is open for Xvfb alone, not for this shell and every later child.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" >"$log" 2>&1 &
     private_xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$1/display" ] && break
-        sleep 0.1
+    for ((ticks = 0; ticks < ${QUELMIRA_XVFB_WAIT:-10} * 20; ticks++)); do
+        if [ -s "$display_file" ]; then
+            number="$(<"$display_file")"
+            export DISPLAY=":$number"
+            return 0
+        fi
+        if ! kill -0 "$private_xvfb_pid" 2>/dev/null; then
+            wait "$private_xvfb_pid" || status=$?
+            private_xvfb_pid=""
+            echo "quelmira: Xvfb ended (status $status) before it reported a display:" >&2
+            cat "$log" >&2
+            return 1
+        fi
+        sleep 0.05
     done
-    export DISPLAY=":$(cat "$1/display")"
+    stop_private_xvfb
+    echo "quelmira: Xvfb reported no display within ${QUELMIRA_XVFB_WAIT:-10} s:" >&2
+    cat "$log" >&2
+    return 1
 }
 
 stop_private_xvfb() {
     if [ -n "$private_xvfb_pid" ]; then
         kill "$private_xvfb_pid" 2>/dev/null || true
+        wait "$private_xvfb_pid" 2>/dev/null || true
+        private_xvfb_pid=""
     fi
 }

@@ -68,8 +68,26 @@ TEST(NumberFromText, ReadsTheLeadingNumberOnly) {
         EXPECT_EQ(NumberFromText(text), value) << '"' << text << '"';
     }
     EXPECT_EQ(NumberFromText("1" + std::string(400, '0')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(NumberFromText("1E+99999999999999999999999"),
-              std::numeric_limits<double>::infinity());
+}
+
+// However long the exponent, beyond the double range the reading is +infinity or 0, and within
+// it the value.
+TEST(NumberFromText, HugeWrittenExponents) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1E+99999999999999999999999", Infinity},   {"1E-99999999999999999999999", 0.0},
+        {"1E+9223372036854775807", Infinity},       {"1E-9223372036854775808", 0.0},
+        {"123E+9223372036854775807", Infinity},     {"0.00012E-9223372036854775808", 0.0},
+        {"0.0001E+2000000000000000", Infinity},     {"1E+1" + std::string(1000, '0'), Infinity},
+        {"1E-1" + std::string(1000, '0'), 0.0},     {"16E+" + std::string(30, '0'), 16.0},
+        {"25E-" + std::string(30, '0') + "1", 2.5}, {"0E+99999999999999999999999", 0.0},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(NumberFromText(text), value) << '"' << text << '"';
+    }
 }
 
 TEST(TextFromNumber, NotationBoundaries) {

@@ -1,4 +1,5 @@
-# Installation (cmake --install) and the Debian package (cpack -G DEB).
+# Installation (cmake --install), the Debian package (cpack -G DEB) and, on Windows, the
+# portable zip (cpack).
 include(GNUInstallDirs)
 
 # One id names the desktop file, the icon and the AppStream component.
@@ -49,7 +50,13 @@ function(quelmira_configure_copyright template output)
 endfunction()
 
 if(TARGET quelmira)
-    install(TARGETS quelmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # On Windows the program sits at the top of its folder, where installers and zips put it.
+    if(WIN32)
+        set(program_dir .)
+    else()
+        set(program_dir ${CMAKE_INSTALL_BINDIR})
+    endif()
+    install(TARGETS quelmira RUNTIME DESTINATION ${program_dir})
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -113,4 +120,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+if(WIN32)
+    include(WindowsPackaging)
+endif()
 include(CPack)

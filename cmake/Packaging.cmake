@@ -1,5 +1,5 @@
 # Installation (cmake --install), the Debian package (cpack -G DEB) and, on Windows, the
-# portable zip (cpack).
+# installer and the portable zip (cpack).
 include(GNUInstallDirs)
 
 # One id names the desktop file, the icon and the AppStream component.
@@ -95,7 +95,8 @@ if(UNIX AND NOT APPLE)
 endif()
 
 set(CPACK_PACKAGE_NAME quelmira)
-set(CPACK_PACKAGE_VENDOR "Quelmira developers")
+# The copyright holder of LICENSE; the Windows installer names it as the publisher.
+set(CPACK_PACKAGE_VENDOR "The Quelmira developers")
 set(CPACK_PACKAGE_CONTACT "${QUELMIRA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "square root calculator with a Japanese interface")
 # Lines kept short for the control file, which shows them as written.

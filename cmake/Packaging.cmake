@@ -1,4 +1,5 @@
-# Installation (cmake --install) and the Debian package (cpack -G DEB).
+# Installation (cmake --install), the Debian package (cpack -G DEB) and, on Windows, the
+# installer and the portable zip (cpack).
 include(GNUInstallDirs)
 
 # One id names the desktop file, the icon and the AppStream component.
@@ -49,7 +50,13 @@ function(quelmira_configure_copyright template output)
 endfunction()
 
 if(TARGET quelmira)
-    install(TARGETS quelmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # On Windows the program sits at the top of its folder, where installers and zips put it.
+    if(WIN32)
+        set(program_dir .)
+    else()
+        set(program_dir ${CMAKE_INSTALL_BINDIR})
+    endif()
+    install(TARGETS quelmira RUNTIME DESTINATION ${program_dir})
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -88,7 +95,8 @@ if(UNIX AND NOT APPLE)
 endif()
 
 set(CPACK_PACKAGE_NAME quelmira)
-set(CPACK_PACKAGE_VENDOR "Quelmira developers")
+# The copyright holder of LICENSE; the Windows installer names it as the publisher.
+set(CPACK_PACKAGE_VENDOR "The Quelmira developers")
 set(CPACK_PACKAGE_CONTACT "${QUELMIRA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "square root calculator with a Japanese interface")
 # Lines kept short for the control file, which shows them as written.
@@ -113,4 +121,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+if(WIN32)
+    include(WindowsPackaging)
+endif()
 include(CPack)

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Builds the Windows installer and the portable zip (mingw-w64, then `cpack` in the cross build
+# tree), checks what they hold, then takes the installer through a user's path under Wine on a
+# private X display: installs an older version and this one over it silently, checks the program
+# file, the Start menu shortcut and the one entry in Apps & features, starts the program from the
+# shortcut and closes its window, uninstalls silently and, after a restart, finds no file, folder
+# or registry entry of Quelmira left.
+#   QUELMIRA_WIN_PKG_BUILD_DIR   the build tree (default build-win-pkg/)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+need_packages cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis unzip wine64 \
+    fonts-wine xvfb xdotool python3
+build_dir="${QUELMIRA_WIN_PKG_BUILD_DIR:-$quelmira_root/build-win-pkg}"
+build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cd "$build_dir"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)"
+setup="$build_dir/quelmira-$version-win64-setup.exe"
+portable="$build_dir/quelmira-$version-win64-portable.zip"
+rm -f "$setup" "$portable"
+cpack >/dev/null
+echo "installer: $(basename "$setup"), $(stat -c %s "$setup") bytes"
+echo "portable:  $(basename "$portable"), $(stat -c %s "$portable") bytes"
+
+# The zip: one folder with the program, the read-me and the licence.
+folder="quelmira-$version-win64-portable"
+listing="$(unzip -Z1 "$portable" | LC_ALL=C sort)"
+[ "$listing" = "$(printf "$folder/%s\n" LICENSE.txt README.txt quelmira.exe)" ] ||
+    fail "the zip holds: $listing"
+unzip -p "$portable" "$folder/quelmira.exe" >"$build_dir/portable-quelmira.exe"
+
+# The version details of a Windows program file, as windres reads them back from its resources.
+check_version_details() {
+    local details
+    details="$(x86_64-w64-mingw32-windres -i "$1" -O rc)"
+    grep -q "^ FILEVERSION ${version//./, }, 0\$" <<<"$details" || fail "$2: FILEVERSION is not $version"
+    grep -q "^ PRODUCTVERSION ${version//./, }, 0\$" <<<"$details" ||
+        fail "$2: PRODUCTVERSION is not $version"
+    grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$details" || fail "$2: FileVersion is not $version"
+    grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$details" ||
+        fail "$2: ProductVersion is not $version"
+}
+check_version_details "$build_dir/portable-quelmira.exe" quelmira.exe
+check_version_details "$setup" "$(basename "$setup")"
+echo "version details of the program and the installer: $version"
+
+# An older version to upgrade from: the same program, labelled 0.9.0.
+work="$build_dir/wine-check"
+rm -rf "$work"
+mkdir -p "$work"
+cpack -G NSIS -D CPACK_PACKAGE_VERSION=0.9.0 -B "$work/older" >/dev/null
+older="$work/older/quelmira-0.9.0-win64-setup.exe"
+
+# Wine: its own prefix and home, no Mono or Gecko prompts, no Linux menu entries for the shortcut.
+# Debian's wine64 keeps its programs outside PATH.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+use_fresh_home "$work"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+stop_wine() {
+    "$wineserver" -k >/dev/null 2>&1 || true
+}
+# shellcheck disable=SC2064 # $work is expanded now, quoted for the trap
+trap "stop_wine; stop_private_xvfb; rm -rf $(printf %q "$work")" EXIT
+start_private_xvfb "$work"
+# Wine's helper processes outlive the program that starts them and keep its output open; they are
+# started here with their output sent elsewhere.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p >/dev/null 2>&1 </dev/null
+"$wine" cmd /c ver >/dev/null 2>&1 </dev/null
+
+unix_path() {
+    "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'
+}
+windows_folder() {
+    "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
+}
+program_dir="$(windows_folder LOCALAPPDATA)\\Programs\\Quelmira"
+program_dir_unix="$(unix_path "$program_dir")"
+shortcut="$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Quelmira.lnk")"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+entry_key="$uninstall_key\\Quelmira"
+list_drive_c() {
+    (cd "$WINEPREFIX/drive_c" && find . | sort)
+}
+# Windows' folder for the programs installed per user, which they share: made before, it must
+# stay after.
+mkdir -p "$(dirname "$program_dir_unix")"
+list_drive_c >"$work/before.txt"
+
+# Prints VALUE's data from the registry key listing on stdin.
+registry_value() {
+    sed -n "s/^    $1    REG_[A-Z_]*    //p"
+}
+# Checks the entry in Apps & features against the version given and the program folder.
+check_entry() {
+    local entry expected name
+    entry="$("$wine" reg query "$entry_key" 2>/dev/null | tr -d '\r')" ||
+        fail "no uninstall entry $entry_key"
+    for expected in "DisplayName=Quelmira" "DisplayVersion=$1" \
+        "Publisher=The Quelmira developers" "DisplayIcon=$program_dir\\quelmira.exe,0" \
+        "InstallLocation=$program_dir" "UninstallString=\"$program_dir\\Uninstall.exe\"" \
+        "QuietUninstallString=\"$program_dir\\Uninstall.exe\" /S"; do
+        name="${expected%%=*}"
+        [ "$(registry_value "$name" <<<"$entry")" = "${expected#*=}" ] ||
+            fail "uninstall entry: $name is '$(registry_value "$name" <<<"$entry")'"
+    done
+}
+
+timeout 120 "$wine" "$older" /S || fail "the older installer ended with $?"
+check_entry 0.9.0
+timeout 120 "$wine" "$setup" /S || fail "the installer ended with $?"
+check_entry "$version"
+entries="$("$wine" reg query "$uninstall_key" /s | tr -d '\r' | registry_value DisplayName |
+    grep -c '^Quelmira$')" || true
+[ "$entries" = 1 ] || fail "$entries entries named Quelmira in Apps & features"
+"$wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quelmira" \
+    >/dev/null 2>&1 && fail "an entry for all users, in HKLM"
+[ "$(LC_ALL=C ls "$program_dir_unix")" = "$(printf '%s\n' LICENSE.txt Uninstall.exe quelmira.exe)" ] ||
+    fail "the program folder holds: $(ls "$program_dir_unix")"
+# The file the installer packed (each package strips its own copy, with its own time stamp).
+cmp -s "$program_dir_unix/quelmira.exe" \
+    "$build_dir/_CPack_Packages/win64/NSIS/$(basename "$setup" .exe)/quelmira.exe" ||
+    fail "the installed quelmira.exe is not the one of $(basename "$setup")"
+[ -s "$shortcut" ] || fail "no Start menu shortcut $shortcut"
+echo "installed over 0.9.0: $program_dir, the shortcut Quelmira, one entry for $version"
+
+# Started from the shortcut, as from the Start menu. Wine's start returns once the program runs;
+# the window names the program's process (_NET_WM_PID).
+"$wine" start /unix "$shortcut" >"$work/program.log" 2>&1 || fail "start ended with $?"
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
+[ -n "$window" ] || fail "no window named Quelmira within 30 s: $(cat "$work/program.log")"
+program="$(xdotool getwindowpid "$window")"
+echo "window shown: $(xdotool getwindowname "$window"), $(xdotool getwindowgeometry "$window" |
+    grep Geometry), process $(tr '\0' ' ' <"/proc/$program/cmdline" | sed 's/ *$//')"
+# WM_DELETE_WINDOW, as the window's close box sends it.
+python3 "$quelmira_root/scripts/x11.py" close "$window"
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program did not end within 10 s of closing its window"
+
+# Uninstalled as Apps & features does it silently. The uninstaller hands over to a copy of itself
+# and returns at once, so the entry and the folder are watched until they are gone.
+quiet_uninstall="$("$wine" reg query "$entry_key" | tr -d '\r' | registry_value QuietUninstallString)"
+uninstaller="${quiet_uninstall#\"}"
+uninstaller="${uninstaller%%\"*}"
+timeout 120 "$wine" "$uninstaller" "${quiet_uninstall##*\" }" ||
+    fail "the uninstaller ended with $?"
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    [ -e "$program_dir_unix" ] || "$wine" reg query "$entry_key" >/dev/null 2>&1 || break
+    sleep 0.2
+done
+[ ! -e "$program_dir_unix" ] || fail "the program folder is left: $(ls "$program_dir_unix")"
+[ ! -e "$shortcut" ] || fail "the Start menu shortcut is left"
+"$wine" reg query "$entry_key" >/dev/null 2>&1 && fail "the uninstall entry is left"
+
+# The copy of the uninstaller in %TEMP% goes at the next restart, as on Windows. After it, the
+# files and folders of drive C: are those before the installation, and the registry, written to
+# disk when the server ends, names Quelmira nowhere.
+"$wine" wineboot -r >/dev/null 2>&1
+list_drive_c >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" || fail "drive C: differs from before the installation (above)"
+stop_wine
+grep -i -l quelmira "$WINEPREFIX"/*.reg && fail "the registry names Quelmira (files above)"
+echo "uninstalled: no file, folder, shortcut or registry entry left"

@@ -11,6 +11,18 @@ namespace {
 constexpr WORD kBarrierKey = VK_F24;
 constexpr auto kSettleLimit = std::chrono::seconds(10);
 
+void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
+    const std::pair<bool, WORD> modifiers[] = {
+        {held.shift, VK_SHIFT}, {held.control, VK_CONTROL}, {held.alt, VK_MENU}};
+    for (const auto& [isHeld, key] : modifiers) {
+        if (isHeld) {
+            inputs.push_back(KeyInput(key, up, false));
+        }
+    }
+}
+
+} // namespace
+
 INPUT KeyInput(WORD virtualKey, bool up, bool extended) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -31,17 +43,11 @@ INPUT MouseInput(POINT at, DWORD flags) {
     return input;
 }
 
-void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
-    const std::pair<bool, WORD> modifiers[] = {
-        {held.shift, VK_SHIFT}, {held.control, VK_CONTROL}, {held.alt, VK_MENU}};
-    for (const auto& [isHeld, key] : modifiers) {
-        if (isHeld) {
-            inputs.push_back(KeyInput(key, up, false));
-        }
-    }
+POINT CentreOf(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
-
-} // namespace
 
 std::string ControlName(HWND control) {
     if (control == nullptr) {
@@ -96,10 +102,12 @@ void Form1Window::Settle() {
     ADD_FAILURE() << "the window's input was not handled within the time limit";
 }
 
-void Form1Window::SendAll(std::vector<INPUT>& inputs) {
+void Form1Window::SendAll(std::vector<INPUT>& inputs, bool settle) {
     ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
               inputs.size());
-    Settle();
+    if (settle) {
+        Settle();
+    }
 }
 
 void Form1Window::PressKey(WORD virtualKey, Held held, bool extended, int repeat) {
@@ -130,9 +138,7 @@ void Form1Window::Type(std::string_view characters) {
 }
 
 void Form1Window::Click(HWND control, bool right) {
-    RECT rect;
-    GetWindowRect(control, &rect);
-    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const POINT centre = CentreOf(control);
     std::vector<INPUT> inputs{
         MouseInput(centre, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
         MouseInput(centre, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
@@ -149,10 +155,6 @@ std::wstring Form1Window::Shown() const {
 std::string Form1Window::FocusName() const {
     return ControlName(GetFocus());
 }
-
-} // namespace quelmira::test
-
-namespace quelmira::test {
 
 void Form1Window::NumLockOn() {
     if ((GetKeyState(VK_NUMLOCK) & 1) == 0) {
@@ -184,6 +186,63 @@ std::u16string Form1Window::Clipboard() const {
     }
     CloseClipboard();
     return text;
+}
+
+namespace {
+
+// Reads the open popup menu from a timer, which the menu's own message loop runs.
+class MenuReader {
+public:
+    MenuReader() {
+        items_.clear();
+        done_ = false;
+        timer_ = SetTimer(nullptr, 0, 10, Read);
+    }
+    ~MenuReader() { KillTimer(nullptr, timer_); }
+    MenuReader(const MenuReader&) = delete;
+    MenuReader& operator=(const MenuReader&) = delete;
+
+    bool Done() const { return done_; }
+    std::vector<MenuItem> Items() const { return items_; }
+
+private:
+    static void CALLBACK Read(HWND, UINT, UINT_PTR, DWORD) {
+        HWND popup = FindWindowW(L"#32768", nullptr);
+        if (done_ || popup == nullptr || !IsWindowVisible(popup)) {
+            return;
+        }
+        auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            wchar_t text[64] = {};
+            GetMenuStringW(menu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+            const UINT state = GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION);
+            items_.push_back({text, (state & (MF_GRAYED | MF_DISABLED)) == 0});
+        }
+        done_ = true;
+        EndMenu();
+    }
+
+    static inline std::vector<MenuItem> items_;
+    static inline bool done_ = false;
+    UINT_PTR timer_;
+};
+
+} // namespace
+
+std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs) {
+    const MenuReader reader;
+    test.SendAll(inputs, false);
+    const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
+    MSG message;
+    while (!reader.Done() && std::chrono::steady_clock::now() < deadline) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            HandleMessage(GetActiveWindow(), message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+    test.Settle();
+    return reader.Items();
 }
 
 } // namespace quelmira::test

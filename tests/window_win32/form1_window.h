@@ -22,12 +22,15 @@ struct Held {
 };
 
 class Form1Window : public testing::Test {
+public:
+    // Handles every message the window's input has caused so far.
+    void Settle();
+    // The input as one SendInput call; settle: wait until the window has handled it.
+    void SendAll(std::vector<INPUT>& inputs, bool settle = true);
+
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Handles every message the window's input has caused so far.
-    void Settle();
 
     // Types each character as the keyboard types it (Backspace for '\b').
     void Type(std::string_view characters);
@@ -50,10 +53,22 @@ protected:
     std::string FocusName() const;
 
     std::unique_ptr<Form1> form_;
-
-private:
-    void SendAll(std::vector<INPUT>& inputs);
 };
+
+// Keyboard and mouse input as SendInput takes it; a mouse event at a point of the screen.
+INPUT KeyInput(WORD virtualKey, bool up, bool extended);
+INPUT MouseInput(POINT at, DWORD flags);
+POINT CentreOf(HWND control);
+
+struct MenuItem {
+    std::wstring text;
+    bool enabled;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
+};
+
+// Carries out the input, which should open a popup menu, reads the menu's items while it is open
+// (a menu runs a message loop of its own), closes it, and gives the items.
+std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs);
 
 // The name of a control of Form1, as FocusName gives it.
 std::string ControlName(HWND control);

@@ -161,6 +161,17 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
         return 0;
     }
+    case WM_CHANGEUISTATE:
+        // Windows hides focus marks until the keyboard is used; the button that Space and Enter
+        // press stays marked here at all times.
+        if (LOWORD(wParam) == UIS_SET && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
+            const WORD rest = HIWORD(wParam) & ~UISF_HIDEFOCUS;
+            if (rest == 0) {
+                return 0;
+            }
+            wParam = MAKEWPARAM(UIS_SET, rest);
+        }
+        break;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(windowFont_.get());
     case WM_DESTROY:

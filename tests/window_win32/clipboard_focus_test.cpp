@@ -1,0 +1,168 @@
+// What keyboard users and screen-reader users get beyond the key map, on the native window: a
+// focused button that is always marked, copy, paste, the display's context menu, and the
+// keypad's decimal key.
+#include "form1_window.h"
+
+namespace quelmira::test {
+namespace {
+
+using ClipboardFocusTest = Form1Window;
+
+// The pixels of a control as the screen shows them.
+std::vector<COLORREF> PixelsOf(HWND control) {
+    RECT rect;
+    GetClientRect(control, &rect);
+    HDC dc = GetDC(control);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rect.bottom; y += 2) {
+        for (int x = 0; x < rect.right; x += 2) {
+            pixels.push_back(GetPixel(dc, x, y));
+        }
+    }
+    ReleaseDC(control, dc);
+    return pixels;
+}
+
+// A digit moves the focus to "√", which must then look different: the focus rectangle, shown
+// from the start rather than after the first Tab, and kept after mouse clicks.
+TEST_F(ClipboardFocusTest, FocusedButtonIsMarked) {
+    EXPECT_EQ(SendMessageW(form_->Command(1), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+    HWND root = form_->Command(13);
+    const auto before = PixelsOf(root);
+    ClickCommand(1);
+    EXPECT_EQ(FocusName(), "Command13");
+    UpdateWindow(root);
+    EXPECT_NE(PixelsOf(root), before);
+    // Windows asks to hide focus marks after mouse use; the window keeps them.
+    SendMessageW(form_->Command(1), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    EXPECT_EQ(SendMessageW(root, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+}
+
+TEST_F(ClipboardFocusTest, CopyPutsTheWholeDisplayOnTheClipboard) {
+    Type("16");
+    SetClipboard(u"");
+    PressKey('C', {false, true});
+    EXPECT_EQ(Clipboard(), u"16");
+    EXPECT_EQ(Display(), "16");
+    EXPECT_EQ(FocusName(), "Command13");
+    Type(std::string(300, '8'));
+    PressKey(VK_INSERT, {false, true}, true);
+    EXPECT_EQ(Clipboard(), u"16" + std::u16string(300, u'8'));
+}
+
+struct PasteCase {
+    const char* name;
+    std::u16string clipboard;
+    const char* typedAfter;
+    std::string display;
+};
+
+class PasteTest : public Form1Window, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteTest, TypesTheNumber) {
+    SetClipboard(GetParam().clipboard);
+    PressKey('V', {false, true});
+    EXPECT_EQ(FocusName(), "Command13");
+    Type(GetParam().typedAfter);
+    EXPECT_EQ(Display(), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, PasteTest,
+    testing::Values(PasteCase{"two_then_backspace", u"2", "\b", "1.4142135623731"},
+                    PasteCase{"blanks_around_point_25_then_enter", u"  .25\n", "\r", "0.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardFocusTest, ShiftInsertPastes) {
+    SetClipboard(u"49");
+    PressKey(VK_INSERT, {true}, true);
+    EXPECT_EQ(Display(), "49");
+}
+
+class RefusedPasteTest : public Form1Window, public testing::WithParamInterface<std::u16string> {};
+
+TEST_P(RefusedPasteTest, ChangesNothing) {
+    ClickCommand(7);
+    ClickCommand(11);
+    SetClipboard(GetParam());
+    PressKey('V', {false, true});
+    EXPECT_EQ(Display(), "7.");
+    EXPECT_EQ(FocusName(), "Command11");
+    Type(".5"); // the point typed before still counts
+    EXPECT_EQ(Display(), "7.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, RefusedPasteTest,
+                         testing::Values(u"1,6", u"-4", u"1e5", u"1.2.3", u"12a", u"１２", u"",
+                                         u" \r\n"));
+
+TEST_F(ClipboardFocusTest, PasteOfSomethingOtherThanTextChangesNothing) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, CreateBitmap(4, 4, 1, 32, nullptr));
+    CloseClipboard();
+    PressKey('V', {false, true});
+    EXPECT_EQ(Display(), "");
+}
+
+TEST_F(ClipboardFocusTest, PasteAfterARootTakesNothing) {
+    Type("16\b");
+    ClickCommand(11);
+    SetClipboard(u"25");
+    PressKey('V', {false, true});
+    EXPECT_EQ(Display(), "4");
+    EXPECT_EQ(FocusName(), "Command11");
+}
+
+TEST_F(ClipboardFocusTest, HundredThousandDigitsPasteWhole) {
+    SetClipboard(std::u16string(100'000, u'9'));
+    PressKey('V', {false, true});
+    EXPECT_EQ(Display(), std::string(100'000, '9'));
+    EXPECT_EQ(Shown().size(), 256u);
+}
+
+TEST_F(ClipboardFocusTest, RightClickOnTheDisplayOffersCopyAndPaste) {
+    SetClipboard(u"12");
+    const POINT at = CentreOf(form_->Label1());
+    const auto items = OpenedMenu(
+        *this, {MouseInput(at, MOUSEEVENTF_RIGHTDOWN), MouseInput(at, MOUSEEVENTF_RIGHTUP)});
+    EXPECT_EQ(items, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", true}}));
+    EXPECT_EQ(Display(), "");
+}
+
+TEST_F(ClipboardFocusTest, PasteIsGreyedWhenNothingWouldPaste) {
+    SetClipboard(u"abc");
+    const auto byShiftF10 =
+        OpenedMenu(*this, {KeyInput(VK_SHIFT, false, false), KeyInput(VK_F10, false, false),
+                           KeyInput(VK_F10, true, false), KeyInput(VK_SHIFT, true, false)});
+    EXPECT_EQ(byShiftF10, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", false}}));
+    const auto byMenuKey =
+        OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
+    EXPECT_EQ(byMenuKey.size(), 2u);
+}
+
+// The keypad's decimal key types what the layout gives it ("." here, "," on a German
+// layout, which the test run under such a layout checks); either way it is the point.
+TEST_F(ClipboardFocusTest, KeypadDecimalKeyIsThePoint) {
+    NumLockOn();
+    Type("1");
+    PressKey(VK_DECIMAL);
+    Type("5");
+    EXPECT_EQ(Display(), "1.5");
+}
+
+// What Windows delivers for the keypad's decimal key on a layout that types a comma: the
+// comma, with the key's scan code. The main keyboard's comma stays ignored.
+TEST_F(ClipboardFocusTest, KeypadCommaIsThePointMainCommaIsNot) {
+    constexpr LPARAM kKeypadDecimal = 1 | (0x53 << 16);
+    constexpr LPARAM kMainComma = 1 | (0x33 << 16);
+    Type("1");
+    SendMessageW(GetFocus(), WM_CHAR, L',', kMainComma);
+    EXPECT_EQ(Display(), "1");
+    SendMessageW(GetFocus(), WM_CHAR, L',', kKeypadDecimal);
+    Type("5");
+    EXPECT_EQ(Display(), "1.5");
+}
+
+} // namespace
+} // namespace quelmira::test

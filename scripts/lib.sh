@@ -7,7 +7,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
 # opens an X display, which xvfb-run provides; Qt's private headers let a test switch Qt's
 # accessibility on as a screen reader does; the tests of the scripts run the format check, which
 # needs clang-format and git).
-TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev clang-format git)
+TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev clang-format git
+    xdotool xclip x11-xkb-utils dbus-daemon)
 # Benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
 

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Qt program driven from outside, as a user drives it: on a private X server with a German
+# keyboard whose keypad types a comma, keys and clicks from xdotool, the clipboard through xclip.
+# The display is read back by copying it (Ctrl+C), which is itself under test here.
+# usage: outside_test.sh PROGRAM
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+program="$1"
+
+work="$(mktemp -d)"
+remove_on_exit "$work"
+use_fresh_home "$work"
+start_private_xvfb "$work"
+setxkbmap -layout de -option kpdl:comma
+
+failures=0
+check() { # check WHAT EXPECTED ACTUAL
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAIL: $1: expected '${2:0:60}' (${#2} characters), got '${3:0:60}' (${#3} characters)"
+        failures=$((failures + 1))
+    fi
+}
+
+dbus-run-session -- "$program" >"$work/program.log" 2>&1 &
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)"
+xdotool windowfocus --sync "$window"
+keys() { xdotool key --window "$window" --delay 50 "$@"; sleep 0.3; }
+typed() { xdotool type --window "$window" --delay 20 "$1"; sleep 0.3; }
+# A button's or the display's middle, in the window's pixels (the control table's at 96 DPI).
+click() { # click X Y [BUTTON]
+    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+    sleep 0.3
+}
+clear_display() { click 640 196; }
+display() { # the whole display text, by Ctrl+C
+    keys ctrl+c
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+paste() { # paste TEXT: puts TEXT on the clipboard as another program would, then Ctrl+V
+    printf '%s' "$1" | xclip -i -selection clipboard
+    sleep 0.2
+    keys ctrl+v
+}
+root_button() { python3 "$quelmira_root/scripts/x11.py" grab "$window" 496 248 193 89 "$1"; }
+
+root_button "$work/root-before.png"
+typed 1
+root_button "$work/root-after.png"
+if cmp -s "$work/root-before.png" "$work/root-after.png"; then
+    check "√ looks different once it has the focus" different same
+else
+    check "√ looks different once it has the focus" different different
+fi
+typed 6
+check "Ctrl+C after 1 6" 16 "$(display)"
+
+clear_display
+digits="$(printf '7%.0s' $(seq 300))"
+typed "$digits"
+check "a 300-digit display copies whole" "$digits" "$(display)"
+
+clear_display
+paste 2
+keys BackSpace
+check "paste 2, then Backspace" 1.4142135623731 "$(display)"
+
+clear_display
+paste $'  .25\n'
+keys Return
+check "paste '  .25\\n', then Enter" 0.5 "$(display)"
+
+for refused in 1,6 -4 1e5 1.2.3 12a １２; do
+    clear_display
+    paste "$refused"
+    check "paste '$refused' changes nothing" "" "$(display)"
+done
+
+clear_display
+long="$(head -c 100000 /dev/zero | tr '\0' 9)"
+paste "$long"
+check "a 100,000-digit paste lands whole" "$long" "$(display)"
+
+clear_display
+keys Num_Lock
+typed 1
+keys KP_Separator
+typed 5
+check "1, the keypad's comma key, 5" 1.5 "$(display)"
+
+before="$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" | wc -l)"
+click 340 70 3
+after="$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" | wc -l)"
+check "a right click on the display opens a menu" "$((before + 1))" "$after"
+keys Escape
+
+[ "$failures" -eq 0 ] || exit 1

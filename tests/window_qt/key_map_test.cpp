@@ -111,6 +111,70 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Command1"));
     }
 
+    // With Alt or the Windows key held nothing types or presses; with Ctrl a digit or the point
+    // types nothing. The keys are sent with the text the platform gives them.
+    void modifierCombinationsRunNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << "5" << int(Qt::AltModifier);
+        QTest::newRow("Alt+point") << int(Qt::Key_Period) << "." << int(Qt::AltModifier);
+        QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << "\b" << int(Qt::AltModifier);
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << "\r" << int(Qt::AltModifier);
+        QTest::newRow("Alt+Space") << int(Qt::Key_Space) << " " << int(Qt::AltModifier);
+        QTest::newRow("Meta+5") << int(Qt::Key_5) << "5" << int(Qt::MetaModifier);
+        QTest::newRow("Meta+Space") << int(Qt::Key_Space) << " " << int(Qt::MetaModifier);
+        QTest::newRow("Ctrl+5") << int(Qt::Key_5) << "5" << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+point") << int(Qt::Key_Period) << "." << int(Qt::ControlModifier);
+    }
+
+    void modifierCombinationsRunNothing() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(DisplayText(*form_), QString());
+        QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    }
+
+    // Ctrl+H types a Backspace, as Windows makes it; the key map takes it as one.
+    void controlHIsBackspace() {
+        Type(*form_, "9");
+        QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_H,
+                            QStringLiteral("\b"), Qt::ControlModifier);
+        QCOMPARE(DisplayText(*form_), QStringLiteral("3"));
+    }
+
+    // Held keys: Enter presses again with every repeat, Space once, as Windows' own buttons do.
+    void heldEnterRepeatsHeldSpacePressesOnce() {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::sendKeyEvent(QTest::Press, form_->windowHandle(), Qt::Key_Space,
+                                QStringLiteral(" "), Qt::NoModifier);
+        }
+        QTest::sendKeyEvent(QTest::Release, form_->windowHandle(), Qt::Key_Space,
+                            QStringLiteral(" "), Qt::NoModifier);
+        QCOMPARE(DisplayText(*form_), QStringLiteral("1"));
+        Type(*form_, "6");
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            QTest::sendKeyEvent(QTest::Press, form_->windowHandle(), Qt::Key_Return,
+                                QStringLiteral("\r"), Qt::NoModifier);
+        }
+        // Two roots of 16.
+        QCOMPARE(DisplayText(*form_), QStringLiteral("2"));
+    }
+
+    // An input method or an automation tool may hand a key straight to a button, past the
+    // window.
+    void keySentStraightToAButtonIsMapped() {
+        QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(Button(*form_, QStringLiteral("Command1")), &seven);
+        QCOMPARE(DisplayText(*form_), QStringLiteral("7"));
+        QKeyEvent eight(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+        QApplication::sendEvent(Button(*form_, QStringLiteral("Command4")), &eight);
+        QCOMPARE(DisplayText(*form_), QStringLiteral("78"));
+    }
+
     void inputMethodTextRunsNothing() {
         for (const QString& committed : {QStringLiteral("２"), QStringLiteral("2")}) {
             QInputMethodEvent event;

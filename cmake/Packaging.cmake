@@ -61,23 +61,25 @@ endif()
 
 if(UNIX AND NOT APPLE)
     set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
-    install(FILES ${linux_dir}/${QUELMIRA_APP_ID}.desktop
+    configure_file(${linux_dir}/quelmira.desktop.in
+                   ${PROJECT_BINARY_DIR}/${QUELMIRA_APP_ID}.desktop @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${QUELMIRA_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-    configure_file(${linux_dir}/${QUELMIRA_APP_ID}.metainfo.xml.in
+    configure_file(${linux_dir}/quelmira.metainfo.xml.in
                    ${PROJECT_BINARY_DIR}/${QUELMIRA_APP_ID}.metainfo.xml @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/${QUELMIRA_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     # The window's own icon drawings, under the id so the desktop file finds them.
-    foreach(size 16 24 32 48 64 128 256)
+    foreach(size ${QUELMIRA_ICON_SIZES})
         install(FILES ${PROJECT_SOURCE_DIR}/window/resources/quelmira-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME ${QUELMIRA_APP_ID}.png)
     endforeach()
 
     quelmira_check_newest_release(${linux_dir}/changelog "^quelmira \\(([^)]+)\\)")
-    quelmira_check_newest_release(${linux_dir}/${QUELMIRA_APP_ID}.metainfo.xml.in
+    quelmira_check_newest_release(${linux_dir}/quelmira.metainfo.xml.in
                                   "<release version=\"([^\"]+)\"")
 
     # What Debian wants beside the program: the licence, the changelog and the manual page.
@@ -90,6 +92,11 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir})
 
     configure_file(${linux_dir}/quelmira.1.in ${PROJECT_BINARY_DIR}/quelmira.1 @ONLY)
+
+    # What the package stage checks the package against, for its shell.
+    string(REPLACE ";" " " icon_sizes "${QUELMIRA_ICON_SIZES}")
+    file(WRITE ${PROJECT_BINARY_DIR}/packaging.env
+         "app_id=${QUELMIRA_APP_ID}\nicon_sizes=\"${icon_sizes}\"\n")
     quelmira_gzip(${PROJECT_BINARY_DIR}/quelmira.1)
     install(FILES ${PROJECT_BINARY_DIR}/quelmira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -8,6 +8,7 @@ so it runs wherever the PNGs are redrawn.
 usage: make_ico.py [--check] [ICON_FOLDER] [OUTPUT]
 --check compares with the existing OUTPUT instead of writing it (exit 1 when they differ).
 """
+import re
 import struct
 import sys
 import zlib
@@ -16,9 +17,20 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_ICONS = ROOT / "window" / "resources"
 DEFAULT_OUTPUT = Path(__file__).resolve().parent / "quelmira.ico"
-SIZES = (16, 32, 48, 256)
-PALETTED_SIZE = 32  # drawn in 256 colours
-PNG_SIZE = 256  # stored as PNG
+
+
+def icon_setting(name):
+    """A list of sizes from cmake/Icons.cmake, where the project keeps them."""
+    text = (ROOT / "cmake" / "Icons.cmake").read_text()
+    found = re.search(r"^set\(" + name + r"((?:\s+\d+)+)\)", text, re.MULTILINE)
+    if not found:
+        raise SystemExit(f"make_ico.py: no {name} in cmake/Icons.cmake")
+    return tuple(int(size) for size in found.group(1).split())
+
+
+SIZES = icon_setting("QUELMIRA_ICO_SIZES")
+PALETTED_SIZE = icon_setting("QUELMIRA_CLASSIC_ICON_SIZE")[0]  # drawn in 256 colours
+PNG_SIZE = 256  # stored as PNG, as Windows stores its largest icon
 
 
 def read_png(data):

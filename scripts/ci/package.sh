@@ -6,11 +6,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-app_id=io.github.quelmira.Quelmira
 need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian desktop-file-utils appstream xvfb \
     xauth xdotool
 build_dir="${QUELMIRA_PKG_BUILD_DIR:-$quelmira_root/build-pkg}"
 build_tree "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
+
+# The application id and the icon sizes, as the build has them.
+source "$build_dir/packaging.env"
 
 cd "$build_dir"
 rm -f quelmira_*.deb
@@ -30,7 +32,7 @@ rm -rf "$staging"
 dpkg-deb -x "$deb" "$staging"
 desktop-file-validate "$staging/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$staging/usr/share/metainfo/$app_id.metainfo.xml"
-for size in 16 24 32 48 64 128 256; do
+for size in $icon_sizes; do
     test -s "$staging/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
 

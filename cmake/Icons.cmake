@@ -1,0 +1,12 @@
+# The program's icon drawings, window/resources/quelmira-N.png, and which sizes each user of
+# them takes. Everything else (the Qt window's resources, the drawing program, the Linux icon
+# theme, the Windows icon file and the checks of the package) reads these lists.
+# Every size drawn; the Linux icon theme gets them all.
+set(QUELMIRA_ICON_SIZES 16 24 32 48 64 128 256)
+# The sizes the Qt window carries: those title bars and task switchers draw it at. On X11 every
+# size of a window's icon is decoded and sent to the display server at start-up.
+set(QUELMIRA_WINDOW_ICON_SIZES 16 24 32 48 64)
+# The sizes in the Windows program file's icon.
+set(QUELMIRA_ICO_SIZES 16 32 48 256)
+# The classic icon, drawn in 256 colours.
+set(QUELMIRA_CLASSIC_ICON_SIZE 32)

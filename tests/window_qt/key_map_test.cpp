@@ -141,8 +141,8 @@ private slots:
     // Ctrl+H types a Backspace, as Windows makes it; the key map takes it as one.
     void controlHIsBackspace() {
         Type(*form_, "9");
-        QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_H,
-                            QStringLiteral("\b"), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_H, QStringLiteral("\b"),
+                            Qt::ControlModifier);
         QCOMPARE(DisplayText(*form_), QStringLiteral("3"));
     }
 

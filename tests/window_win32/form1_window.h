@@ -3,6 +3,7 @@
 // The native Form1, started as the program starts it, driven with real input (SendInput: the
 // keyboard's and the mouse's own route through the system's input queue, the dialog manager and
 // the window procedures) and read back through Windows' own functions.
+#include "real_input.h"
 #include "window/control_table.h"
 #include "window/win32/form1.h"
 #include "window/win32/message_loop.h"
@@ -54,11 +55,6 @@ protected:
 
     std::unique_ptr<Form1> form_;
 };
-
-// Keyboard and mouse input as SendInput takes it; a mouse event at a point of the screen.
-INPUT KeyInput(WORD virtualKey, bool up, bool extended);
-INPUT MouseInput(POINT at, DWORD flags);
-POINT CentreOf(HWND control);
 
 struct MenuItem {
     std::wstring text;

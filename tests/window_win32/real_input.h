@@ -1,0 +1,22 @@
+#pragma once
+
+// Real input for the native window: keyboard and mouse events through SendInput, the system's
+// own input queue, and a way to wait exactly until the window has handled them. Used by the
+// window's tests and its keystroke benchmark.
+#include "window/win32/win32.h"
+
+#include <vector>
+
+namespace quelmira::test {
+
+// A key going down or up; extended: the right-hand block's Enter, Insert and the like.
+INPUT KeyInput(WORD virtualKey, bool up, bool extended);
+// A mouse event at a point of the screen, the position carried by the event itself.
+INPUT MouseInput(POINT at, DWORD flags);
+POINT CentreOf(HWND control);
+
+// Handles the thread's messages, through the program's own loop for form, until everything the
+// input so far has caused is handled; false when that takes longer than ten seconds.
+bool SettleInput(HWND form);
+
+} // namespace quelmira::test

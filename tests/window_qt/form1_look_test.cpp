@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("2"));
         Type(*form_, "\b");
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("1.4142135623731"));
-        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->role(), QAccessible::Notification);
     }
 
     // The label draws only the leading digits of a long number; the screen reader still hears

@@ -9,11 +9,14 @@ namespace quelmira {
 namespace {
 
 // Qt's own description of a label is named by the label's text, which for Label1 is only the
-// part that fits; this one reads the whole display text, and only when asked.
+// part that fits; this one reads the whole display text, and only when asked. Its role is a
+// notification's: a screen reader speaks a notification that shows without taking the focus
+// from the buttons, where it passes over a changed label (Qt 6.4 has no announcement of its
+// own). Orca's flat review reads it as before, by its text alone.
 class DisplayAccessible : public QAccessibleWidget {
 public:
     explicit DisplayAccessible(DisplayLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+        : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {

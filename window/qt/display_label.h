@@ -16,8 +16,9 @@ public:
     // base constructed before, and destroyed after, every widget of the window.
     DisplayLabel(const std::string& displayText, QWidget* parent);
 
-    // Shows the display text again after an operation, and tells screen readers it changed.
-    void refresh();
+    // Shows the display text again after a press. With announce (the press changed the display
+    // or took a root) it tells screen readers the text changed and has them speak it.
+    void refresh(bool announce);
 
     // The whole display text, what a screen reader reads as the label's name.
     QString wholeText() const;

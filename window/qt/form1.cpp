@@ -105,7 +105,7 @@ void Form1::createButtons() {
 
 void Form1::load() {
     Load();
-    label1_->refresh();
+    label1_->refresh(false);
 }
 
 void Form1::pressCommand(int number) {
@@ -154,10 +154,12 @@ void Form1::showContextMenu(const QPoint& where) {
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {
-    label1_->refresh();
+    // The focus moves first: a screen reader speaks the button that took it, then the new
+    // display, and the display, heard last, is not cut short.
     if (outcome.focus == FocusToRoot::Yes) {
         commands_.back()->setFocus(Qt::OtherFocusReason);
     }
+    label1_->refresh(outcome.announce);
 }
 
 } // namespace quelmira

@@ -1,0 +1,176 @@
+// What a screen reader hears after each press: the display announces itself after every press
+// that changed it and after every root, once, with its new text and without taking the focus;
+// a press that changed nothing announces nothing.
+#include "form1_fixture.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+using namespace quelmira::test;
+
+namespace {
+
+// One announcement as a screen reader takes it: the object that showed, its name and the focused
+// widget at that moment.
+struct Announcement {
+    const QObject* source;
+    QString text;
+    QString focus;
+};
+
+// While it lives, Qt acts as when a screen reader listens (Qt sends its change events only
+// then), and the announcements it sends are kept. A screen reader speaks a notification when it
+// shows, so every ObjectShow counts, whichever object sent it.
+class ScreenReaderListening {
+public:
+    ScreenReaderListening() {
+        heard_.clear();
+        previous_ = QAccessible::installUpdateHandler(Hear);
+        Platform()->setActive(true);
+    }
+    ~ScreenReaderListening() {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    ScreenReaderListening(const ScreenReaderListening&) = delete;
+    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+
+    static bool Possible() { return Platform() != nullptr; }
+    const std::vector<Announcement>& heard() const { return heard_; }
+
+private:
+    static QPlatformAccessibility* Platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Hear(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow) {
+            const QString name = event->accessibleInterface()->text(QAccessible::Name);
+            heard_.push_back({event->object(), name, FocusName()});
+        }
+    }
+
+    static inline std::vector<Announcement> heard_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+} // namespace
+
+class AnnouncementTest : public Form1Fixture {
+    Q_OBJECT
+
+private slots:
+    // typed: the keys before the one that is listened to; key: that key. announced: the display
+    // text heard after it, or nothing.
+    void keysAnnounceEveryChange_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("first digit") << QByteArray() << QByteArray("1") << QStringList{"1"};
+        QTest::newRow("second digit") << QByteArray("1") << QByteArray("6") << QStringList{"16"};
+        QTest::newRow("digit beyond what the label draws")
+            << QByteArray(300, '9') << QByteArray("5") << QStringList{QString(300, u'9') + u'5'};
+        QTest::newRow("point") << QByteArray("1") << QByteArray(".") << QStringList{"1."};
+        QTest::newRow("Backspace roots")
+            << QByteArray("16") << QByteArray("\b") << QStringList{"4"};
+        QTest::newRow("Enter on the root button")
+            << QByteArray("2") << QByteArray("\r") << QStringList{"1.4142135623731"};
+        QTest::newRow("root of nothing") << QByteArray() << QByteArray("\b") << QStringList{"0"};
+        QTest::newRow("root that gives the same text")
+            << QByteArray("1\b") << QByteArray("\b") << QStringList{"1"};
+        QTest::newRow("second point") << QByteArray("1.") << QByteArray(".") << QStringList{};
+        QTest::newRow("digit after a root")
+            << QByteArray("16\b") << QByteArray("5") << QStringList{};
+        QTest::newRow("point after a root")
+            << QByteArray("16\b") << QByteArray(".") << QStringList{};
+        QTest::newRow("letter") << QByteArray("16") << QByteArray("a") << QStringList{};
+        QTest::newRow("Tab") << QByteArray("16") << QByteArray("\t") << QStringList{};
+    }
+
+    void keysAnnounceEveryChange() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, key);
+        QFETCH(QStringList, announced);
+        checkAnnouncements([&] { Type(*form_, typed); }, [&] { Type(*form_, key); }, announced);
+    }
+
+    // "消" has no key; it announces the emptied display, and nothing when it was empty already.
+    void clearAnnouncesOnlyWhatItEmptied_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("number") << QByteArray("16") << QStringList{""};
+        QTest::newRow("root") << QByteArray("16\b") << QStringList{""};
+        QTest::newRow("empty display") << QByteArray() << QStringList{};
+    }
+
+    void clearAnnouncesOnlyWhatItEmptied() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QStringList, announced);
+        checkAnnouncements([&] { Type(*form_, typed); },
+                           [&] { Click(*form_, {QStringLiteral("Command12")}); }, announced);
+    }
+
+    // A paste shows its number once, not once per character; a refused one says nothing.
+    void pasteAnnouncesOnce_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("number") << "25.5" << QStringList{"125.5"};
+        QTest::newRow("refused") << "1e5" << QStringList{};
+    }
+
+    void pasteAnnouncesOnce() {
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, announced);
+        checkAnnouncements(
+            [&] {
+                Type(*form_, "1");
+                QGuiApplication::clipboard()->setText(clipboard);
+            },
+            [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier); },
+            announced);
+    }
+
+    // What the screen reader finds when it reads the announcing display.
+    void displayIsANotificationNamedByTheWholeText() {
+        Type(*form_, QByteArray(300, '7'));
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(Label1(*form_));
+        QCOMPARE(display->role(), QAccessible::Notification);
+        QCOMPARE(display->text(QAccessible::Name), QString(300, u'7'));
+        QVERIFY(!display->state().invisible);
+        QVERIFY(!display->state().focusable);
+    }
+
+private:
+    // Runs before unheard, then press while a screen reader listens. The press must announce
+    // exactly the texts given, each from Label1 and with the focus already where the press left
+    // it (on a button), so that the display is the last thing said.
+    template <typename Before, typename Press>
+    void checkAnnouncements(Before before, Press press, const QStringList& announced) {
+        if (!ScreenReaderListening::Possible()) {
+            QSKIP("this platform has no accessibility to switch on");
+        }
+        before();
+        std::vector<Announcement> heard;
+        {
+            const ScreenReaderListening listening;
+            press();
+            heard = listening.heard();
+        }
+        QStringList texts;
+        for (const Announcement& announcement : heard) {
+            QCOMPARE(announcement.source, Label1(*form_));
+            QCOMPARE(announcement.focus, FocusName());
+            texts << announcement.text;
+        }
+        QCOMPARE(texts, announced);
+        QVERIFY(FocusName().startsWith(QStringLiteral("Command")));
+    }
+};
+
+QUELMIRA_WINDOW_TEST_MAIN(AnnouncementTest)
+#include "announcement_test.moc"

@@ -2,64 +2,13 @@
 // that changed it and after every root, once, with its new text and without taking the focus;
 // a press that changed nothing announces nothing.
 #include "form1_fixture.h"
+#include "screen_reader.h"
 #include "window_test_support.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#include <vector>
 
 using namespace quelmira::test;
-
-namespace {
-
-// One announcement as a screen reader takes it: the object that showed, its name and the focused
-// widget at that moment.
-struct Announcement {
-    const QObject* source;
-    QString text;
-    QString focus;
-};
-
-// While it lives, Qt acts as when a screen reader listens (Qt sends its change events only
-// then), and the announcements it sends are kept. A screen reader speaks a notification when it
-// shows, so every ObjectShow counts, whichever object sent it.
-class ScreenReaderListening {
-public:
-    ScreenReaderListening() {
-        heard_.clear();
-        previous_ = QAccessible::installUpdateHandler(Hear);
-        Platform()->setActive(true);
-    }
-    ~ScreenReaderListening() {
-        Platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-    }
-    ScreenReaderListening(const ScreenReaderListening&) = delete;
-    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
-
-    static bool Possible() { return Platform() != nullptr; }
-    const std::vector<Announcement>& heard() const { return heard_; }
-
-private:
-    static QPlatformAccessibility* Platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-    static void Hear(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::ObjectShow) {
-            const QString name = event->accessibleInterface()->text(QAccessible::Name);
-            heard_.push_back({event->object(), name, FocusName()});
-        }
-    }
-
-    static inline std::vector<Announcement> heard_;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
-
-} // namespace
 
 class AnnouncementTest : public Form1Fixture {
     Q_OBJECT
@@ -155,17 +104,18 @@ private:
             QSKIP("this platform has no accessibility to switch on");
         }
         before();
-        std::vector<Announcement> heard;
+        std::vector<HeardEvent> heard;
         {
             const ScreenReaderListening listening;
             press();
-            heard = listening.heard();
+            // A screen reader speaks a notification when it shows, whichever object sent it.
+            heard = listening.heard(QAccessible::ObjectShow);
         }
         QStringList texts;
-        for (const Announcement& announcement : heard) {
+        for (const HeardEvent& announcement : heard) {
             QCOMPARE(announcement.source, Label1(*form_));
             QCOMPARE(announcement.focus, FocusName());
-            texts << announcement.text;
+            texts << announcement.name;
         }
         QCOMPARE(texts, announced);
         QVERIFY(FocusName().startsWith(QStringLiteral("Command")));

@@ -1,14 +1,12 @@
 // Form1 as it first appears: the window, its controls, fonts, colours, focus and what a screen
 // reader is told.
 #include "form1_fixture.h"
+#include "screen_reader.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace quelmira::test;
 
@@ -36,41 +34,6 @@ int FirstInkColumn(const QImage& image) {
     }
     return -1;
 }
-
-// While it lives, Qt acts as when a screen reader listens (Qt sends its change events only
-// then), and counts the name changes of one object that reach the listener.
-class ScreenReaderListening {
-public:
-    explicit ScreenReaderListening(QObject* watched) {
-        watched_ = watched;
-        nameChanges_ = 0;
-        previous_ = QAccessible::installUpdateHandler(Count);
-        Platform()->setActive(true);
-    }
-    ~ScreenReaderListening() {
-        Platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-    }
-    ScreenReaderListening(const ScreenReaderListening&) = delete;
-    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
-
-    static bool Possible() { return Platform() != nullptr; }
-    int nameChanges() const { return nameChanges_; }
-
-private:
-    static QPlatformAccessibility* Platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-    static void Count(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged && event->object() == watched_) {
-            ++nameChanges_;
-        }
-    }
-
-    static inline QObject* watched_ = nullptr;
-    static inline int nameChanges_ = 0;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
 
 } // namespace
 
@@ -253,9 +216,9 @@ private slots:
         Type(*form_, typedBefore);
         int nameChanges = 0;
         {
-            const ScreenReaderListening listening(Label1(*form_));
+            const ScreenReaderListening listening;
             Type(*form_, "5");
-            nameChanges = listening.nameChanges();
+            nameChanges = listening.count(QAccessible::NameChanged, Label1(*form_));
         }
         QVERIFY(nameChanges >= 1);
         QCOMPARE(DisplayText(*form_), QString::fromLatin1(typedBefore + '5'));

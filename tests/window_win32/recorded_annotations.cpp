@@ -1,5 +1,7 @@
 #include "recorded_annotations.h"
 
+#include "window/win32/com_object.h"
+
 namespace quelmira::test {
 
 const GUID kNameProperty = {
@@ -21,28 +23,10 @@ std::wstring KeyOf(const GUID& property) {
 }
 
 // Records the per-window calls; the others are not used by Form1 and report so.
-class RecordingServices final : public IAccPropServices {
+class RecordingServices final : public ComObject<IAccPropServices> {
 public:
-    explicit RecordingServices(RecordedAnnotations& record) : record_(record) {}
-    virtual ~RecordingServices() = default;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, kAccPropServicesInterface)) {
-            *object = static_cast<IAccPropServices*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
+    explicit RecordingServices(RecordedAnnotations& record)
+        : ComObject(kAccPropServicesInterface), record_(record) {}
 
     HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD, DWORD, MSAAPROPID property,
                                           VARIANT value) override {
@@ -125,31 +109,13 @@ private:
     }
 
     RecordedAnnotations& record_;
-    ULONG references_ = 1;
 };
 
-class RecordingFactory final : public IClassFactory {
+class RecordingFactory final : public ComObject<IClassFactory> {
 public:
-    explicit RecordingFactory(RecordedAnnotations& record) : record_(record) {}
-    virtual ~RecordingFactory() = default;
+    explicit RecordingFactory(RecordedAnnotations& record)
+        : ComObject(IID_IClassFactory), record_(record) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
         if (outer != nullptr) {
             return CLASS_E_NOAGGREGATION;
@@ -163,7 +129,6 @@ public:
 
 private:
     RecordedAnnotations& record_;
-    ULONG references_ = 1;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "window/win32/accessibility.h"
 
+#include "window/win32/com_object.h"
+
 #include <oleacc.h>
 
 namespace quelmira {
@@ -24,35 +26,12 @@ constexpr LONG kPoliteLiveSetting = 1;
 
 // Answers a screen reader's question for the display's name with the whole display text, so
 // that the text is turned into a string only when someone asks.
-class DisplayNameServer final : public IAccPropServer {
+class DisplayNameServer final : public ComObject<IAccPropServer> {
 public:
     explicit DisplayNameServer(std::function<std::wstring()> wholeText)
-        : wholeText_(std::move(wholeText)) {}
-
-    virtual ~DisplayNameServer() = default;
+        : ComObject(kAccPropServerInterface), wholeText_(std::move(wholeText)) {}
 
     void Detach() { wholeText_ = nullptr; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, kAccPropServerInterface)) {
-            *object = static_cast<IAccPropServer*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE GetPropValue(const BYTE* /*identity*/, DWORD /*identityLength*/,
                                            MSAAPROPID property, VARIANT* value,
@@ -78,7 +57,6 @@ public:
 
 private:
     std::function<std::wstring()> wholeText_;
-    ULONG references_ = 1;
 };
 
 Accessibility::Accessibility() {

@@ -32,7 +32,12 @@ std::optional<PressOutcome> Form1Core::Paste(std::u16string_view clipboard) {
     }
     PressOutcome pasted;
     for (const char16_t character : *number) {
-        const PressOutcome one = Press(*MappedButton(static_cast<std::int16_t>(character)));
+        // Every character of a pastable number is in the key map; one that is not is skipped.
+        const auto button = MappedButton(static_cast<std::int16_t>(character));
+        if (!button) {
+            continue;
+        }
+        const PressOutcome one = Press(*button);
         if (one.focus == FocusToRoot::Yes) {
             pasted.focus = FocusToRoot::Yes;
         }

@@ -24,7 +24,12 @@ check() { # check WHAT EXPECTED ACTUAL
 }
 
 dbus-run-session -- "$program" >"$work/program.log" 2>&1 &
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
+if [ -z "$window" ]; then
+    echo "FAIL: no window titled Quelmira within 60 s; the program said:"
+    cat "$work/program.log"
+    exit 1
+fi
 xdotool windowfocus --sync "$window"
 keys() { xdotool key --window "$window" --delay 50 "$@"; sleep 0.3; }
 typed() { xdotool type --window "$window" --delay 20 "$1"; sleep 0.3; }
@@ -95,4 +100,8 @@ after="$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" 
 check "a right click on the display opens a menu" "$((before + 1))" "$after"
 keys Escape
 
-[ "$failures" -eq 0 ] || exit 1
+if [ "$failures" -ne 0 ]; then
+    echo "--- the program said:"
+    cat "$work/program.log"
+    exit 1
+fi

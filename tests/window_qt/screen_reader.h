@@ -62,7 +62,8 @@ private:
     }
     static void Hear(QAccessibleEvent* event) {
         QAccessibleInterface* accessible = event->accessibleInterface();
-        const QString name = accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+        const QString name =
+            accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
         heard_.push_back({event->type(), event->object(), name, FocusName()});
     }
 

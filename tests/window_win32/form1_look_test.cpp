@@ -128,6 +128,29 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
     return colour;
 }
 
+// The messages sent to windows of this thread while a WH_CALLWNDPROC hook records them.
+class SeenMessages {
+public:
+    static void Clear() { seen_.clear(); }
+    static bool Saw(HWND window, UINT message, WPARAM wParam) {
+        for (const CWPSTRUCT& sent : seen_) {
+            if (sent.hwnd == window && sent.message == message && sent.wParam == wParam) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION) {
+            seen_.push_back(*reinterpret_cast<const CWPSTRUCT*>(lParam));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+private:
+    static inline std::vector<CWPSTRUCT> seen_;
+};
+
 class Form1LookTest : public Form1Window {
 protected:
     const Expected& expected() const { return form_->Dpi() == 144 ? kAt144 : kAt96; }
@@ -157,6 +180,19 @@ TEST_F(Form1LookTest, WindowIsFixedWithCloseBoxOnly) {
     EXPECT_EQ(ClientAreaOf(form_->Handle()), expected().client);
     EXPECT_NE(GetClassLongPtrW(form_->Handle(), GCLP_HICON), 0) << "no program icon";
     EXPECT_NE(GetClassLongPtrW(form_->Handle(), GCLP_HICONSM), 0) << "no small icon";
+}
+
+// The focus marks show from the start: the window clears Windows' "hide focus" state when it
+// is shown (Wine keeps no such state, so the message itself is what can be seen here).
+TEST_F(Form1LookTest, ShowClearsTheHideFocusState) {
+    HHOOK hook =
+        SetWindowsHookExW(WH_CALLWNDPROC, SeenMessages::Record, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    SeenMessages::Clear();
+    form_->Show(SW_SHOWNORMAL);
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(SeenMessages::Saw(form_->Handle(), WM_CHANGEUISTATE,
+                                  MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)));
 }
 
 TEST_F(Form1LookTest, RunsPerMonitorDpiAware) {
@@ -306,7 +342,7 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
     Type("2");
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty), L"2");
     for (int count = 0; count < 300; ++count) {
-        SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(109, BN_CLICKED), 0);
+        PressDirectly(9);
     }
     EXPECT_EQ(Shown().size(), 256u) << "the label holds what it can show";
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty),

@@ -20,17 +20,6 @@ void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
 
 } // namespace
 
-std::string ControlName(HWND control) {
-    if (control == nullptr) {
-        return "";
-    }
-    const int id = GetDlgCtrlID(control);
-    if (GetParent(control) == nullptr) {
-        return "Form1";
-    }
-    return id == 100 ? "Label1" : "Command" + std::to_string(id - 100);
-}
-
 void Form1Window::SetUp() {
     form_ = Form1::Create(GetModuleHandleW(nullptr));
     ASSERT_TRUE(form_);
@@ -106,6 +95,30 @@ std::wstring Form1Window::Shown() const {
 
 std::string Form1Window::FocusName() const {
     return ControlName(GetFocus());
+}
+
+std::string Form1Window::ControlName(HWND control) const {
+    if (control == nullptr) {
+        return "";
+    }
+    if (control == form_->Handle()) {
+        return "Form1";
+    }
+    if (control == form_->Label1()) {
+        return "Label1";
+    }
+    for (int number = 1; number <= 13; ++number) {
+        if (control == form_->Command(number)) {
+            return "Command" + std::to_string(number);
+        }
+    }
+    return "(another window)";
+}
+
+void Form1Window::PressDirectly(int number) {
+    SendMessageW(form_->Handle(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(form_->Command(number)), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(form_->Command(number)));
 }
 
 void Form1Window::NumLockOn() {

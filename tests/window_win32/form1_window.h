@@ -52,6 +52,9 @@ protected:
     std::wstring Shown() const;
     // Command<n> or Label1 or Form1 for the control with the keyboard focus.
     std::string FocusName() const;
+    std::string ControlName(HWND control) const;
+    // What a click on Command<number> runs (BN_CLICKED), without the mouse.
+    void PressDirectly(int number);
 
     std::unique_ptr<Form1> form_;
 };
@@ -65,8 +68,5 @@ struct MenuItem {
 // Carries out the input, which should open a popup menu, reads the menu's items while it is open
 // (a menu runs a message loop of its own), closes it, and gives the items.
 std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs);
-
-// The name of a control of Form1, as FocusName gives it.
-std::string ControlName(HWND control);
 
 } // namespace quelmira::test

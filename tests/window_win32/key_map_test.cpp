@@ -54,6 +54,23 @@ TEST_F(Form1Window, CharacterSentStraightToAButtonIsMapped) {
     EXPECT_EQ(Display(), "782") << "Enter presses the button that receives it";
 }
 
+// The dialog manager hands a button only what the button asks for: every character (else it
+// would try them as mnemonics), Enter and Escape (else it would send IDOK and IDCANCEL), but not
+// Tab, which must still move the focus.
+TEST_F(Form1Window, ButtonsAskTheDialogManagerForCharactersEnterAndEscape) {
+    const auto codeFor = [&](UINT message, WPARAM key) {
+        MSG sent{form_->Command(5), message, key, 0, 0, {0, 0}};
+        return SendMessageW(form_->Command(5), WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&sent));
+    };
+    EXPECT_TRUE(codeFor(WM_CHAR, '5') & DLGC_WANTCHARS);
+    EXPECT_TRUE(codeFor(WM_KEYDOWN, VK_RETURN) & DLGC_WANTMESSAGE);
+    EXPECT_TRUE(codeFor(WM_KEYDOWN, VK_ESCAPE) & DLGC_WANTMESSAGE);
+    EXPECT_FALSE(codeFor(WM_KEYDOWN, VK_TAB) &
+                 (DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_WANTALLKEYS));
+    EXPECT_TRUE(codeFor(WM_KEYDOWN, VK_TAB) & DLGC_BUTTON)
+        << "still a button to the dialog manager";
+}
+
 struct KeyCase {
     const char* name;
     WORD key;

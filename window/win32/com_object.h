@@ -9,8 +9,7 @@ namespace quelmira {
 // IUnknown for a COM object that offers one interface: reference counting, and the object
 // deleting itself when the last reference goes, as COM expects. It starts with one reference,
 // its creator's.
-template <typename Interface>
-class ComObject : public Interface {
+template <typename Interface> class ComObject : public Interface {
 public:
     explicit ComObject(const IID& interfaceId) : interfaceId_(interfaceId) {}
     virtual ~ComObject() = default;

@@ -3,6 +3,7 @@
 #include "window/paste_text.h"
 #include "window/shown_text.h"
 #include "window/win32/clipboard.h"
+#include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
 
 #include <commctrl.h>
@@ -103,8 +104,7 @@ void Form1::Show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(commands_.front());
-    // Focus rectangles from the start, not only after the first Tab.
-    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    ShowFocusMarks(window_);
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -162,16 +162,11 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_CHANGEUISTATE:
-        // Windows hides focus marks until the keyboard is used; the button that Space and Enter
-        // press stays marked here at all times.
-        if (LOWORD(wParam) == UIS_SET && (HIWORD(wParam) & UISF_HIDEFOCUS) != 0) {
-            const WORD rest = HIWORD(wParam) & ~UISF_HIDEFOCUS;
-            if (rest == 0) {
-                return 0;
-            }
-            wParam = MAKEWPARAM(UIS_SET, rest);
+        if (const auto kept = WithoutHidingFocus(wParam)) {
+            wParam = *kept;
+            break;
         }
-        break;
+        return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(windowFont_.get());
     case WM_DESTROY:

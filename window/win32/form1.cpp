@@ -3,6 +3,7 @@
 #include "window/paste_text.h"
 #include "window/shown_text.h"
 #include "window/win32/clipboard.h"
+#include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
 
@@ -20,8 +21,6 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 // Enter and Escape.
 constexpr int kLabel1Id = 100;
 constexpr int kFirstCommandId = 101;
-constexpr UINT kCopyItem = 1;
-constexpr UINT kPasteItem = 2;
 constexpr int kIconResource = 1;
 
 const wchar_t* Wide(const char16_t* text) {
@@ -300,20 +299,17 @@ void Form1::showContextMenu(LPARAM where) {
     } else if (!PtInRect(&display, at)) {
         return;
     }
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kCopyItem, Wide(kCopyCaption));
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
     const bool pastable = clipboard && PastableNumber(*clipboard);
-    AppendMenuW(menu, MF_STRING | (pastable ? MF_ENABLED : MF_GRAYED), kPasteItem,
-                Wide(kPasteCaption));
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
-        at.y, 0, window_, nullptr));
-    DestroyMenu(menu);
-    if (chosen == kCopyItem) {
+    switch (ChooseFromDisplayMenu(window_, at, pastable)) {
+    case DisplayMenuChoice::Copy:
         copy();
-    } else if (chosen == kPasteItem) {
+        break;
+    case DisplayMenuChoice::Paste:
         paste();
+        break;
+    case DisplayMenuChoice::None:
+        break;
     }
 }
 

@@ -1,0 +1,36 @@
+#include "window/win32/display_menu.h"
+
+#include "window/control_table.h"
+
+namespace quelmira {
+namespace {
+
+constexpr UINT kCopyItem = 1;
+constexpr UINT kPasteItem = 2;
+
+const wchar_t* Wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+
+} // namespace
+
+DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool pastable) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kCopyItem, Wide(kCopyCaption));
+    AppendMenuW(menu, MF_STRING | (pastable ? MF_ENABLED : MF_GRAYED), kPasteItem,
+                Wide(kPasteCaption));
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
+        at.y, 0, owner, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+    case kCopyItem:
+        return DisplayMenuChoice::Copy;
+    case kPasteItem:
+        return DisplayMenuChoice::Paste;
+    default:
+        return DisplayMenuChoice::None;
+    }
+}
+
+} // namespace quelmira

@@ -42,16 +42,16 @@ TEST_P(FocusMarksTest, NeverHidesFocusMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, FocusMarksTest,
-    testing::Values(
-        UiStateCase{"hide_focus", MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), std::nullopt},
-        UiStateCase{"hide_focus_and_accelerators",
-                    MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL),
-                    MAKEWPARAM(UIS_SET, UISF_HIDEACCEL)},
-        UiStateCase{"hide_accelerators", MAKEWPARAM(UIS_SET, UISF_HIDEACCEL),
-                    MAKEWPARAM(UIS_SET, UISF_HIDEACCEL)},
-        UiStateCase{"show_focus", MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
-                    MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)},
-        UiStateCase{"initialize", MAKEWPARAM(UIS_INITIALIZE, 0), MAKEWPARAM(UIS_INITIALIZE, 0)}),
+    testing::Values(UiStateCase{"hide_focus", MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), std::nullopt},
+                    UiStateCase{"hide_focus_and_accelerators",
+                                MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+                                MAKEWPARAM(UIS_SET, UISF_HIDEACCEL)},
+                    UiStateCase{"hide_accelerators", MAKEWPARAM(UIS_SET, UISF_HIDEACCEL),
+                                MAKEWPARAM(UIS_SET, UISF_HIDEACCEL)},
+                    UiStateCase{"show_focus", MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                                MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)},
+                    UiStateCase{"initialize", MAKEWPARAM(UIS_INITIALIZE, 0),
+                                MAKEWPARAM(UIS_INITIALIZE, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

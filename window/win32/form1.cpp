@@ -8,6 +8,7 @@
 #include "window/win32/fonts.h"
 
 #include <commctrl.h>
+#include <utility>
 #include <windowsx.h>
 
 namespace quelmira {
@@ -83,13 +84,20 @@ Form1::Form1(HINSTANCE instance, CreateToken)
         return runKeyCommand(button, command);
     };
     RegisterWindowClass(instance_, WindowProc);
+    // Made at the system's DPI, everything in place from the start; a window that Windows puts
+    // on a monitor of another DPI is then laid out again for that one.
+    dpi_ = static_cast<int>(GetDpiForSystem());
+    const SIZE frame = FrameSize();
     CreateWindowExW(kWindowExStyle, kWindowClass, Wide(kWindowTitle), kWindowStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+                    CW_USEDEFAULT, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) {
         return;
     }
+    makeFonts();
     createControls();
-    applyDpi(static_cast<int>(GetDpiForWindow(window_)));
+    if (const auto dpi = static_cast<int>(GetDpiForWindow(window_)); dpi != dpi_) {
+        applyDpi(dpi);
+    }
     load();
 }
 
@@ -100,10 +108,11 @@ Form1::~Form1() {
 }
 
 void Form1::Show(int showCommand) {
+    // Before the first paint, so that the buttons are not all drawn again for it.
+    ShowFocusMarks(window_);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(commands_.front());
-    ShowFocusMarks(window_);
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -167,7 +176,7 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(windowFont_.get());
+        return reinterpret_cast<LRESULT>(fonts_.window.get());
     case WM_DESTROY:
         forgetControls();
         PostQuitMessage(0);
@@ -181,10 +190,20 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+HWND Form1::createControl(const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                          const TwipsRect& place, int id, HFONT font) {
+    const RECT rect = PixelRect(place, dpi_);
+    HWND control =
+        CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                        rect.right - rect.left, rect.bottom - rect.top, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
 void Form1::createControls() {
-    label1_ = CreateWindowExW(
-        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabel1Id)), instance_, nullptr);
+    label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kLabel1Rect, kLabel1Id,
+                            fonts_.display.get());
     accessibility_.DescribeDisplay(label1_, [this] { return Widened(DisplayText()); });
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
@@ -192,10 +211,9 @@ void Form1::createControls() {
         // Created in table order, the buttons tab in that order. The first starts the group that
         // the arrow keys move within.
         const DWORD group = index == 0 ? WS_GROUP : 0;
-        HWND button = CreateWindowExW(
-            0, L"BUTTON", Wide(row.caption),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | group | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        HWND button =
+            createControl(L"BUTTON", Wide(row.caption), WS_TABSTOP | group | BS_PUSHBUTTON,
+                          row.rect, id, fonts_.buttons[index].get());
         accessibility_.NameControl(button, Wide(row.accessibleName));
         RouteButtonKeys(button, &keyHandler_);
         commands_[index] = button;
@@ -204,16 +222,20 @@ void Form1::createControls() {
 
 void Form1::applyDpi(int dpi) {
     dpi_ = dpi;
-    fitClientArea();
+    const SIZE frame = FrameSize();
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     layOutControls();
-    applyFonts();
+    // The new fonts are set before the old ones go, so no control is left with a deleted font.
+    const Fonts old = std::exchange(fonts_, {});
+    makeFonts();
+    setFonts();
 }
 
-void Form1::fitClientArea() {
+SIZE Form1::FrameSize() const {
     RECT frame = PixelRect(kClientArea, dpi_);
     AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi_));
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Form1::layOutControls() {
@@ -223,20 +245,20 @@ void Form1::layOutControls() {
     }
 }
 
-void Form1::applyFonts() {
-    // The new fonts are set before the old ones go, so no control is left with a deleted font.
-    FontHandle windowFont = CreateWindowFont(kWindowFont, dpi_, familyInstalled_);
-    FontHandle displayFont = CreateWindowFont(kDisplayFont, dpi_, familyInstalled_);
-    SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(displayFont.get()), TRUE);
-    std::array<FontHandle, kButtons.size()> buttonFonts;
+void Form1::makeFonts() {
+    fonts_.window = CreateWindowFont(kWindowFont, dpi_, familyInstalled_);
+    fonts_.display = CreateWindowFont(kDisplayFont, dpi_, familyInstalled_);
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
-        buttonFonts[index] = CreateWindowFont(kButtons[index].font, dpi_, familyInstalled_);
-        SendMessageW(commands_[index], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(buttonFonts[index].get()), TRUE);
+        fonts_.buttons[index] = CreateWindowFont(kButtons[index].font, dpi_, familyInstalled_);
     }
-    windowFont_ = std::move(windowFont);
-    displayFont_ = std::move(displayFont);
-    buttonFonts_ = std::move(buttonFonts);
+}
+
+void Form1::setFonts() {
+    SendMessageW(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.display.get()), TRUE);
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        SendMessageW(commands_[index], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_.buttons[index].get()), TRUE);
+    }
 }
 
 void Form1::load() {

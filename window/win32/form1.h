@@ -44,11 +44,15 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    HWND createControl(const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                       const TwipsRect& place, int id, HFONT font);
     void createControls();
     void applyDpi(int dpi);
-    void fitClientArea();
+    // The window's outer size for the client area of the table at the current DPI.
+    SIZE FrameSize() const;
     void layOutControls();
-    void applyFonts();
+    void makeFonts();
+    void setFonts();
     void load();
 
     void press(int number);
@@ -74,9 +78,12 @@ private:
     int dpi_ = kStandardDpi;
     bool familyInstalled_ = false;
 
-    FontHandle windowFont_;
-    FontHandle displayFont_;
-    std::array<FontHandle, kButtons.size()> buttonFonts_;
+    struct Fonts {
+        FontHandle window;
+        FontHandle display;
+        std::array<FontHandle, kButtons.size()> buttons;
+    };
+    Fonts fonts_;
     BrushHandle formBrush_;
     BrushHandle displayBrush_;
     std::wstring shownText_;

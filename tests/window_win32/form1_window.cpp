@@ -6,8 +6,6 @@
 namespace quelmira::test {
 namespace {
 
-constexpr auto kSettleLimit = std::chrono::seconds(10);
-
 void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
     const std::pair<bool, WORD> modifiers[] = {
         {held.shift, VK_SHIFT}, {held.control, VK_CONTROL}, {held.alt, VK_MENU}};

@@ -10,7 +10,6 @@ namespace {
 // Sent after every action; when the window has handled it, it has handled everything before
 // it, as input is handled in order. No key of Form1's does anything with it.
 constexpr WORD kBarrierKey = VK_F24;
-constexpr auto kSettleLimit = std::chrono::seconds(10);
 
 } // namespace
 

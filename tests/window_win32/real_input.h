@@ -5,6 +5,7 @@
 // window's tests and its keystroke benchmark.
 #include "window/win32/win32.h"
 
+#include <chrono>
 #include <vector>
 
 namespace quelmira::test {
@@ -14,6 +15,9 @@ INPUT KeyInput(WORD virtualKey, bool up, bool extended);
 // A mouse event at a point of the screen, the position carried by the event itself.
 INPUT MouseInput(POINT at, DWORD flags);
 POINT CentreOf(HWND control);
+
+// How long the window may take to handle an action before a test gives up on it.
+inline constexpr auto kSettleLimit = std::chrono::seconds(10);
 
 // Handles the thread's messages, through the program's own loop for form, until everything the
 // input so far has caused is handled; false when that takes longer than ten seconds.

@@ -1,16 +1,13 @@
 #include "window/win32/display_menu.h"
 
 #include "window/control_table.h"
+#include "window/win32/wide_text.h"
 
 namespace quelmira {
 namespace {
 
 constexpr UINT kCopyItem = 1;
 constexpr UINT kPasteItem = 2;
-
-const wchar_t* Wide(const char16_t* text) {
-    return reinterpret_cast<const wchar_t*>(text);
-}
 
 } // namespace
 

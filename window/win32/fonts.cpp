@@ -1,5 +1,7 @@
 #include "window/win32/fonts.h"
 
+#include "window/win32/wide_text.h"
+
 #include <cmath>
 #include <cwchar>
 
@@ -7,11 +9,6 @@ namespace quelmira {
 namespace {
 
 constexpr int kPointsPerInch = 72;
-
-const wchar_t* FamilyName() {
-    // UTF-16 on Windows, as wchar_t is there.
-    return reinterpret_cast<const wchar_t*>(kFontFamily);
-}
 
 int CALLBACK NoteFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
                        LPARAM found) {
@@ -28,7 +25,7 @@ int FontHeight(double points, int dpi) {
 bool FontFamilyInstalled() {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy_s(wanted.lfFaceName, LF_FACESIZE, FamilyName(), _TRUNCATE);
+    wcsncpy_s(wanted.lfFaceName, LF_FACESIZE, Wide(kFontFamily), _TRUNCATE);
     bool found = false;
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
@@ -45,7 +42,7 @@ FontHandle CreateWindowFont(const FontSetting& setting, int dpi, bool familyInst
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    wcsncpy_s(font.lfFaceName, LF_FACESIZE, FamilyName(), _TRUNCATE);
+    wcsncpy_s(font.lfFaceName, LF_FACESIZE, Wide(kFontFamily), _TRUNCATE);
     return FontHandle(CreateFontIndirectW(&font));
 }
 

@@ -6,6 +6,7 @@
 #include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
+#include "window/win32/wide_text.h"
 
 #include <commctrl.h>
 #include <utility>
@@ -23,10 +24,6 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 constexpr int kLabel1Id = 100;
 constexpr int kFirstCommandId = 101;
 constexpr int kIconResource = 1;
-
-const wchar_t* Wide(const char16_t* text) {
-    return reinterpret_cast<const wchar_t*>(text);
-}
 
 COLORREF ColourOf(const Rgb& rgb) {
     return RGB(rgb.red, rgb.green, rgb.blue);
@@ -56,10 +53,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.lpszClassName = kWindowClass;
     // Registering twice (a second Form1 in one process, as in tests) fails harmlessly.
     RegisterClassExW(&windowClass);
-}
-
-std::wstring Widened(std::string_view ascii) {
-    return std::wstring(ascii.begin(), ascii.end());
 }
 
 } // namespace
@@ -336,22 +329,23 @@ void Form1::showContextMenu(LPARAM where) {
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {
-    const std::wstring shownBefore = shownText_;
-    showDisplayText();
+    const bool shownTextChanged = showDisplayText();
     if (outcome.announce) {
-        accessibility_.DisplayChanged(label1_, shownText_ != shownBefore);
+        accessibility_.DisplayChanged(label1_, shownTextChanged);
     }
     if (outcome.focus == FocusToRoot::Yes) {
         SetFocus(commands_.back());
     }
 }
 
-void Form1::showDisplayText() {
+bool Form1::showDisplayText() {
     std::wstring shown = Widened(ShownText(DisplayText()));
-    if (shown != shownText_) {
-        shownText_ = std::move(shown);
-        SetWindowTextW(label1_, shownText_.c_str());
+    if (shown == shownText_) {
+        return false;
     }
+    shownText_ = std::move(shown);
+    SetWindowTextW(label1_, shownText_.c_str());
+    return true;
 }
 
 LRESULT Form1::colourDisplay(HDC dc) {

@@ -61,7 +61,8 @@ private:
     void paste();
     void showContextMenu(LPARAM where);
     void showOutcome(const PressOutcome& outcome);
-    void showDisplayText();
+    // Gives whether the label's own text changed.
+    bool showDisplayText();
 
     LRESULT colourDisplay(HDC dc);
     void rememberFocus();

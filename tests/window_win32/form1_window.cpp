@@ -119,8 +119,11 @@ void Form1Window::PressDirectly(int number) {
                  reinterpret_cast<LPARAM>(form_->Command(number)));
 }
 
+// The lock state belongs to the desktop and outlives the test program, while a new thread may
+// read it as off until it sees a NumLock key itself; so the key is pressed until this thread
+// sees the lock on, at most twice.
 void Form1Window::NumLockOn() {
-    if ((GetKeyState(VK_NUMLOCK) & 1) == 0) {
+    for (int presses = 0; presses < 2 && (GetKeyState(VK_NUMLOCK) & 1) == 0; ++presses) {
         PressKey(VK_NUMLOCK);
     }
     ASSERT_EQ(GetKeyState(VK_NUMLOCK) & 1, 1);

@@ -5,8 +5,10 @@
 #include "recorded_annotations.h"
 #include "window/win32/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace quelmira::test {
 namespace {
@@ -353,37 +355,53 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
     EXPECT_EQ(live->value.lVal, 1) << "polite";
 }
 
-// Counts the accessibility events raised for one window.
-class WinEventCounter {
+// The accessibility events this process raises, in order: the display's name and live-region
+// events, and every focus event.
+class WinEventLog {
 public:
-    explicit WinEventCounter(HWND watched) {
-        watched_ = watched;
-        counts_.clear();
-        hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                                Count, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    struct Event {
+        DWORD kind;
+        HWND window;
+    };
+
+    explicit WinEventLog(HWND display) {
+        display_ = display;
+        events_.clear();
+        hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, Record,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     }
-    ~WinEventCounter() { UnhookWinEvent(hook_); }
-    WinEventCounter(const WinEventCounter&) = delete;
-    WinEventCounter& operator=(const WinEventCounter&) = delete;
+    ~WinEventLog() { UnhookWinEvent(hook_); }
+    WinEventLog(const WinEventLog&) = delete;
+    WinEventLog& operator=(const WinEventLog&) = delete;
 
     bool Hooked() const { return hook_ != nullptr; }
-    int Of(DWORD event) const { return counts_[event]; }
+    const std::vector<Event>& Events() const { return events_; }
+
+    // How many events of this kind the display raised.
+    long Of(DWORD kind) const {
+        return std::count_if(events_.begin(), events_.end(), [kind](const Event& event) {
+            return event.kind == kind && event.window == display_;
+        });
+    }
 
 private:
-    static void CALLBACK Count(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                               DWORD, DWORD) {
-        if (window == watched_ && object == OBJID_CLIENT && child == CHILDID_SELF) {
-            ++counts_[event];
+    static void CALLBACK Record(HWINEVENTHOOK, DWORD kind, HWND window, LONG object, LONG child,
+                                DWORD, DWORD) {
+        const bool ofTheDisplay =
+            window == display_ && object == OBJID_CLIENT && child == CHILDID_SELF;
+        if (ofTheDisplay || kind == EVENT_OBJECT_FOCUS) {
+            events_.push_back({kind, window});
         }
     }
-    static inline HWND watched_ = nullptr;
-    static inline std::map<DWORD, int> counts_;
+    // A hook's callback gets no pointer of its own; one log lives at a time.
+    static inline HWND display_ = nullptr;
+    static inline std::vector<Event> events_;
     HWINEVENTHOOK hook_;
 };
 
 TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
     Type(std::string(300, '7'));
-    const WinEventCounter events(form_->Label1());
+    const WinEventLog events(form_->Label1());
     ASSERT_TRUE(events.Hooked());
     Type("5");         // beyond what the label shows
     Type(".");         // the same
@@ -392,6 +410,24 @@ TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
     Settle();
     EXPECT_EQ(events.Of(EVENT_OBJECT_LIVEREGIONCHANGED), 3);
     EXPECT_GE(events.Of(EVENT_OBJECT_NAMECHANGE), 2) << "for the changes the label cannot show";
+}
+
+// A screen reader stops speaking when the focus moves, so the focus moves first and the new
+// display is announced after it.
+TEST_F(Form1LookTest, FocusMovesBeforeTheChangeIsAnnounced) {
+    const WinEventLog log(form_->Label1());
+    ASSERT_TRUE(log.Hooked());
+    Type("2");
+    const auto& events = log.Events();
+    const auto focus = std::find_if(events.begin(), events.end(), [&](const auto& event) {
+        return event.kind == EVENT_OBJECT_FOCUS && event.window == form_->Command(13);
+    });
+    const auto announced = std::find_if(events.begin(), events.end(), [](const auto& event) {
+        return event.kind == EVENT_OBJECT_LIVEREGIONCHANGED;
+    });
+    ASSERT_NE(focus, events.end()) << "no focus event for the root button";
+    ASSERT_NE(announced, events.end()) << "no announcement";
+    EXPECT_LT(focus - events.begin(), announced - events.begin());
 }
 
 } // namespace

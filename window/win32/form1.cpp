@@ -330,11 +330,12 @@ void Form1::showContextMenu(LPARAM where) {
 
 void Form1::showOutcome(const PressOutcome& outcome) {
     const bool shownTextChanged = showDisplayText();
-    if (outcome.announce) {
-        accessibility_.DisplayChanged(label1_, shownTextChanged);
-    }
+    // A screen reader stops speaking when the focus moves: move it first, then announce.
     if (outcome.focus == FocusToRoot::Yes) {
         SetFocus(commands_.back());
+    }
+    if (outcome.announce) {
+        accessibility_.DisplayChanged(label1_, shownTextChanged);
     }
 }
 

@@ -8,6 +8,7 @@
 #   QUELMIRA_STARTUP_RUNS   measured starts of each program (default 15)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 need_packages cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 \
     fonts-wine fonts-ipafont-gothic xvfb xauth
@@ -22,17 +23,12 @@ x86_64-w64-mingw32-strip -o "$stripped" "$program"
 echo "quelmira.exe: $(stat -c %s "$program") bytes, $(stat -c %s "$stripped") bytes stripped"
 echo "imports: $(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name/ {print $3}' | paste -sd' ')"
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work="$(mktemp -d)"
-trap '"$wineserver" -k >/dev/null 2>&1 || true; stop_private_xvfb; rm -rf "$work"' EXIT
+trap 'stop_wine_prefix "$build_dir/wineprefix"; stop_private_xvfb; rm -rf "$work"' EXIT
 start_private_xvfb "$work"
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p >/dev/null 2>&1 </dev/null
-"$wine" cmd /c ver >/dev/null 2>&1 </dev/null
-"$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-"$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+start_wine_prefix "$build_dir/wineprefix"
+use_wine_desktop 1280x1024
 
 # A Linux path as Wine's Z: drive shows it.
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }

@@ -4,6 +4,7 @@
 # does), runs on a private X display in a Wine prefix of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 need_packages cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine fonts-ipafont-gothic xvfb \
     xauth xdotool python3
@@ -11,15 +12,11 @@ build_dir="${QUELMIRA_WIN_BUILD_DIR:-$quelmira_root/build-win}"
 build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_WINDOW=ON >/dev/null
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
 work="$(mktemp -d)"
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap '"$wineserver" -k >/dev/null 2>&1 || true; stop_private_xvfb; rm -rf "$work"' EXIT
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'stop_wine_prefix "$work/wineprefix"; stop_private_xvfb; rm -rf "$work"' EXIT
 start_private_xvfb "$work"
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p >/dev/null 2>&1 </dev/null
-"$wine" cmd /c ver >/dev/null 2>&1 </dev/null
+start_wine_prefix "$work/wineprefix"
 # The caption's close box is a glyph of Marlett, which Debian's Wine does not find by itself.
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 

@@ -8,6 +8,7 @@
 #   QUELMIRA_WIN_PKG_BUILD_DIR   the build tree (default build-win-pkg/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
 
 need_packages cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis unzip wine64 \
     fonts-wine xvfb xdotool python3
@@ -59,23 +60,12 @@ cpack -G NSIS -D CPACK_PACKAGE_VERSION=0.9.0 -B "$work/older" >/dev/null
 older="$work/older/quelmira-0.9.0-win64-setup.exe"
 
 # Wine: its own prefix and home, no Mono or Gecko prompts, no Linux menu entries for the shortcut.
-# Debian's wine64 keeps its programs outside PATH.
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
 use_fresh_home "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-stop_wine() {
-    "$wineserver" -k >/dev/null 2>&1 || true
-}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # shellcheck disable=SC2064 # $work is expanded now, quoted for the trap
-trap "stop_wine; stop_private_xvfb; rm -rf $(printf %q "$work")" EXIT
+trap "stop_wine_prefix $(printf %q "$work/prefix"); stop_private_xvfb; rm -rf $(printf %q "$work")" EXIT
 start_private_xvfb "$work"
-# Wine's helper processes outlive the program that starts them and keep its output open; they are
-# started here with their output sent elsewhere.
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p >/dev/null 2>&1 </dev/null
-"$wine" cmd /c ver >/dev/null 2>&1 </dev/null
+start_wine_prefix "$work/prefix"
 
 unix_path() {
     "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'
@@ -171,6 +161,6 @@ done
 "$wine" wineboot -r >/dev/null 2>&1
 list_drive_c >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "drive C: differs from before the installation (above)"
-stop_wine
+stop_wine_prefix "$WINEPREFIX"
 grep -i -l quelmira "$WINEPREFIX"/*.reg && fail "the registry names Quelmira (files above)"
 echo "uninstalled: no file, folder, shortcut or registry entry left"

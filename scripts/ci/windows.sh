@@ -4,6 +4,7 @@
 # window driven with real input on a virtual X display, at 96 DPI and again at 144 DPI.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
 
 need_packages cmake make g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine \
     fonts-ipafont-gothic python3 xvfb xauth
@@ -26,36 +27,21 @@ if grep -qvxE 'comctl32\.dll|gdi32\.dll|kernel32\.dll|msvcrt\.dll|ole32\.dll|ole
     exit 1
 fi
 
-# Debian's wine64 keeps its programs outside PATH.
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work="$(mktemp -d)"
 stop_wine() {
-    for prefix in "$build_dir/wineprefix" "$prefix_144dpi"; do
-        WINEPREFIX="$prefix" "$wineserver" -k >/dev/null 2>&1 || true
-    done
+    stop_wine_prefix "$build_dir/wineprefix"
+    stop_wine_prefix "$prefix_144dpi"
 }
 trap 'stop_wine; stop_private_xvfb; rm -rf "$work"' EXIT
 start_private_xvfb "$work"
 
-# Each prefix runs its programs in a virtual desktop, large enough for the window at 192 DPI:
-# without a window manager, Wine otherwise waits two seconds for every window it hides. Wine's
-# helper processes inherit whatever output they are started with and outlive the test that
-# started them; if that were CTest's pipe, CTest would wait for them forever. So each prefix's
-# server and helpers are started here first, with their output sent elsewhere.
+# The tests start their programs in these prefixes, each in a virtual desktop large enough for the
+# window at 192 DPI; the servers and helper processes are started here, not under CTest.
 prepare_prefix() {
-    local dpi="$2"
-    export WINEPREFIX="$1"
-    mkdir -p "$WINEPREFIX"
-    "$wineserver" -p >/dev/null 2>&1 </dev/null
-    "$wine" cmd /c ver >/dev/null 2>&1 </dev/null
-    "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 2560x1600 /f \
-        >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-        >/dev/null 2>&1
+    start_wine_prefix "$1"
+    use_wine_desktop 2560x1600
+    wine_quietly "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f
 }
 prepare_prefix "$prefix_144dpi" 144
 prepare_prefix "$build_dir/wineprefix" 96

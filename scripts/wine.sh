@@ -23,14 +23,24 @@ wine_quietly() {
 }
 
 # Makes PREFIX the current prefix (WINEPREFIX) and gets it ready: ends a server that an
-# interrupted run left for it, starts a persistent server, and creates the prefix.
+# interrupted run left for it, starts a persistent server, and creates the prefix. The prefix is
+# the caller's own: it is made again from nothing where that fails.
 # usage: start_wine_prefix PREFIX
 start_wine_prefix() {
     export WINEPREFIX="$1"
-    mkdir -p "$WINEPREFIX"
-    stop_wine_prefix "$WINEPREFIX"
-    wine_quietly "$wineserver" -p
-    wine_quietly "$wine" cmd /c ver
+    local attempt
+    for attempt in 1 2 3; do
+        mkdir -p "$WINEPREFIX"
+        stop_wine_prefix "$WINEPREFIX"
+        wine_quietly "$wineserver" -p
+        # Now and then, right after it made a new prefix, Wine 8 fails to start the program it
+        # made it for ("ShellExecuteEx failed: Internal error").
+        wine_quietly "$wine" cmd /c ver && return 0
+        [ "$attempt" -eq 3 ] && return 1
+        echo "quelmira: making the prefix again" >&2
+        stop_wine_prefix "$WINEPREFIX"
+        rm -rf "$WINEPREFIX"
+    done
 }
 
 # Ends the server of PREFIX and every Wine process of it, and waits until they are gone.

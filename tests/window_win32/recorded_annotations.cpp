@@ -4,6 +4,8 @@
 
 namespace quelmira::test {
 
+// Windows' published identifiers, written out again rather than taken from the window's code, so
+// that a wrong digit there makes the tests fail instead of agreeing with it.
 const GUID kNameProperty = {
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 const GUID kLiveSettingProperty = {

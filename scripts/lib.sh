@@ -32,7 +32,9 @@ need_packages() {
     fi
     echo "quelmira: installing ${missing[*]}"
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another install running (unattended upgrades, a second script) is waited for, not failed on.
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
+        --no-install-recommends "${missing[@]}"
 }
 
 # Configures and builds a tree. usage: build_tree DIR [cmake options...]

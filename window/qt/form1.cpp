@@ -37,6 +37,13 @@ void FillBackground(QWidget& widget, const Rgb& colour) {
     widget.setAutoFillBackground(true);
 }
 
+// Text of the table's colour, not the style's, which may be as light as a fixed background.
+void SetTextColour(QWidget& widget, const Rgb& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Colour(colour));
+    widget.setPalette(palette);
+}
+
 std::u16string_view Utf16(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
@@ -75,6 +82,7 @@ void Form1::createLabel() {
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(*label1_, kDisplayColour);
+    SetTextColour(*label1_, kDisplayTextColour);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });

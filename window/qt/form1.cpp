@@ -1,6 +1,7 @@
 #include "window/qt/form1.h"
 
 #include "window/paste_text.h"
+#include "window/qt/command_button.h"
 #include "window/qt/display_label.h"
 #include "window/qt/fonts.h"
 #include "window/qt/key_router.h"
@@ -92,7 +93,7 @@ void Form1::createButtons() {
     auto* router = new KeyRouter(this, [this](const KeyCommand& command) { run(command); });
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
-        auto* button = new QPushButton(QString::fromUtf16(row.caption), this);
+        auto* button = new CommandButton(QString::fromUtf16(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(PixelRect(row.rect));
         button->setFont(WindowFont(row.font));

@@ -197,7 +197,8 @@ HWND Form1::createControl(const wchar_t* windowClass, const wchar_t* text, DWORD
 void Form1::createControls() {
     label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kLabel1Rect, kLabel1Id,
                             fonts_.display.get());
-    accessibility_.DescribeDisplay(label1_, [this] { return Widened(DisplayText()); });
+    accessibility_.DescribeDisplay(label1_,
+                                   [this]() -> const std::string& { return DisplayText(); });
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
         const int id = kFirstCommandId + static_cast<int>(index);

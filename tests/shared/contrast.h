@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quelmira::test {
 
@@ -30,5 +31,22 @@ inline double ContrastRatio(const Rgb& one, const Rgb& other) {
 // WCAG's minimum for text (1.4.3) and for a focus mark against its unfocused look (2.4.13).
 constexpr double kTextContrast = 4.5;
 constexpr double kFocusMarkContrast = 3.0;
+
+// The ink of text drawn on a plain background: the contrast of the pixel that stands out most
+// from the background, and how many pixels reach kTextContrast (a stroke, not a stray pixel).
+struct Ink {
+    double contrast = 1;
+    int pixels = 0;
+};
+
+inline Ink InkOn(const Rgb& background, const std::vector<Rgb>& picture) {
+    Ink ink;
+    for (const Rgb& pixel : picture) {
+        const double contrast = ContrastRatio(pixel, background);
+        ink.contrast = std::max(ink.contrast, contrast);
+        ink.pixels += contrast >= kTextContrast ? 1 : 0;
+    }
+    return ink;
+}
 
 } // namespace quelmira::test

@@ -35,24 +35,15 @@ QPalette DarkPalette() {
     return dark;
 }
 
-// The ink of text drawn on a plain background: the background is the label's bottom right
-// pixel, where no digit reaches; the ink is the pixel that stands out most from it.
-struct Ink {
-    double contrast = 1;
-    int pixels = 0; // pixels at least kTextContrast from the background
-};
-
+// The display's ink: its background is the label's bottom right pixel, where no digit reaches.
 Ink InkOf(const QImage& image) {
-    const Rgb background = RgbOf(image.pixel(image.width() - 2, image.height() - 2));
-    Ink ink;
+    std::vector<Rgb> picture;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double contrast = ContrastRatio(RgbOf(image.pixel(x, y)), background);
-            ink.contrast = std::max(ink.contrast, contrast);
-            ink.pixels += contrast >= kTextContrast ? 1 : 0;
+            picture.push_back(RgbOf(image.pixel(x, y)));
         }
     }
-    return ink;
+    return InkOn(RgbOf(image.pixel(image.width() - 2, image.height() - 2)), picture);
 }
 
 // WCAG 2.2's focus appearance: the pixels that change between the unfocused and the focused

@@ -25,10 +25,6 @@ constexpr int kLabel1Id = 100;
 constexpr int kFirstCommandId = 101;
 constexpr int kIconResource = 1;
 
-COLORREF ColourOf(const Rgb& rgb) {
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
 RECT PixelRect(const TwipsRect& twips, int dpi) {
     const int left = Pixels(twips.left, dpi);
     const int top = Pixels(twips.top, dpi);
@@ -57,22 +53,21 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, HighContrastQuery highContrast) {
     // The push buttons and the label of the common controls' version 6, which the manifest asks
     // for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    auto form = std::make_unique<Form1>(instance, CreateToken{});
+    auto form = std::make_unique<Form1>(instance, std::move(highContrast), CreateToken{});
     if (form->window_ == nullptr) {
         return nullptr;
     }
     return form;
 }
 
-Form1::Form1(HINSTANCE instance, CreateToken)
+Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
     : instance_(instance), familyInstalled_(FontFamilyInstalled()),
-      formBrush_(CreateSolidBrush(ColourOf(kFormColour))),
-      displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))) {
+      highContrast_(std::move(highContrast)), paint_(highContrast_()) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };
@@ -139,9 +134,14 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, formBrush_.get());
+        FillRect(reinterpret_cast<HDC>(wParam), &client, paint_.FormBrush());
         return 1;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // A contrast theme switched on or off, or its colours changed.
+        followSystemColours();
+        break;
     case WM_CONTEXTMENU:
         showContextMenu(lParam);
         return 0;
@@ -351,10 +351,20 @@ bool Form1::showDisplayText() {
 }
 
 LRESULT Form1::colourDisplay(HDC dc) {
-    SetBkColor(dc, ColourOf(kDisplayColour));
+    SetBkColor(dc, paint_.DisplayBackground());
     SetBkMode(dc, OPAQUE);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(displayBrush_.get());
+    SetTextColor(dc, paint_.DisplayText());
+    return reinterpret_cast<LRESULT>(paint_.DisplayBrush());
+}
+
+void Form1::followSystemColours() {
+    paint_.Remake(highContrast_());
+    // The common controls take the system's colours anew only when told.
+    SendMessageW(label1_, WM_SYSCOLORCHANGE, 0, 0);
+    for (HWND button : commands_) {
+        SendMessageW(button, WM_SYSCOLORCHANGE, 0, 0);
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Form1::rememberFocus() {

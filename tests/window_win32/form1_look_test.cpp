@@ -214,7 +214,9 @@ TEST_F(Form1LookTest, ControlsFollowTheTable) {
         EXPECT_EQ(ClientRectOf(button), expected().controls.at(name)) << name;
         EXPECT_EQ(TextOf(button), kCaptions[number - 1]) << name;
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE));
-        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << name << ": default";
+        // Only the focused button, which Enter presses, looks like the default one.
+        const DWORD type = number == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        EXPECT_EQ(style & BS_TYPEMASK, type) << name;
         EXPECT_TRUE(style & WS_TABSTOP) << name;
         EXPECT_TRUE(IsWindowEnabled(button) && IsWindowVisible(button)) << name;
         EXPECT_NE(GetDlgCtrlID(button), IDOK) << name;

@@ -1,8 +1,8 @@
-// Readable whatever the desktop's settings: in high contrast the window takes the system's
-// colours, and switches to them and back while it runs; outside it, the table's colours whatever
-// the system's text colour is. Wine does not let a program switch high contrast on, so the test
-// answers the window's question for it, and sets the system's colours itself (put back after
-// each test).
+// Readable and clearly marked whatever the desktop's settings: in high contrast the window takes
+// the system's colours, and switches to them and back while it runs; outside it, the table's
+// colours whatever the system's text colour is; and only the focused button looks like the
+// default one. Wine does not let a program switch high contrast on, so the test answers the
+// window's question for it, and sets the system's colours itself (put back after each test).
 #include "form1_window.h"
 #include "tests/shared/contrast.h"
 
@@ -162,6 +162,38 @@ TEST_F(ReadableLookTest, HighContrastTakesTheSystemColoursLiveAndBack) {
     EXPECT_EQ(look.form, RGB(128, 255, 128));
     EXPECT_EQ(look.displayBackground, RGB(255, 255, 0));
     EXPECT_GE(look.ink.contrast, kTextContrast) << Describe(look);
+}
+
+// Every button that looks like the default one, by name.
+std::vector<std::string> DefaultLooking(const Form1& form) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= 13; ++number) {
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Command(number), GWL_STYLE));
+        if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            names.push_back("Command" + std::to_string(number));
+        }
+    }
+    return names;
+}
+
+// The dialog manager gives the default look to the button Tab moves to; the window's own focus
+// moves must take it along. Enter presses the focused button, so that one carries the look.
+TEST_F(ReadableLookTest, OnlyTheFocusedButtonLooksDefault) {
+    const auto expectOnlyFocused = [&](const char* after) {
+        EXPECT_EQ(DefaultLooking(*form_), std::vector<std::string>{FocusName()}) << after;
+    };
+    expectOnlyFocused("at start");
+    PressKey(VK_TAB);
+    expectOnlyFocused("Tab");
+    Type("5");
+    ASSERT_EQ(FocusName(), "Command13");
+    expectOnlyFocused("a digit");
+    ClickCommand(12);
+    expectOnlyFocused("a click on 消");
+    PressKey(VK_TAB, {true});
+    expectOnlyFocused("Shift+Tab");
+    Type("\b");
+    expectOnlyFocused("a root");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "window/paste_text.h"
 #include "window/shown_text.h"
 #include "window/win32/clipboard.h"
+#include "window/win32/default_look.h"
 #include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
@@ -210,6 +211,7 @@ void Form1::createControls() {
                           row.rect, id, fonts_.buttons[index].get());
         accessibility_.NameControl(button, Wide(row.accessibleName));
         RouteButtonKeys(button, &keyHandler_);
+        KeepDefaultLookWithFocus(button);
         commands_[index] = button;
     }
 }

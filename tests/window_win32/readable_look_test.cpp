@@ -7,6 +7,7 @@
 #include "tests/shared/contrast.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace quelmira::test {
@@ -78,6 +79,13 @@ COLORREF ColourRef(const Rgb& colour) {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
+std::string Hex(COLORREF colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return text;
+}
+
 struct Look {
     COLORREF form;              // the form's background, near its top left
     COLORREF displayBackground; // the display's, at its bottom right, where no digit reaches
@@ -110,8 +118,11 @@ protected:
         SIZE formSize{};
         const std::vector<Rgb> form = Capture(form_->Handle(), formSize);
         const Rgb background = display[static_cast<std::size_t>(size.cx * size.cy - 2)];
-        return {ColourRef(form.at(static_cast<std::size_t>(2 * formSize.cx + 2))),
-                ColourRef(background), InkOn(background, display)};
+        const Look look{ColourRef(form.at(static_cast<std::size_t>(2 * formSize.cx + 2))),
+                        ColourRef(background), InkOn(background, display)};
+        std::printf("form %s, display %s, %s\n", Hex(look.form).c_str(),
+                    Hex(look.displayBackground).c_str(), Describe(look).c_str());
+        return look;
     }
 
     // The figures of a look, for a failure's message.

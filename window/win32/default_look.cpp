@@ -16,8 +16,9 @@ DWORD TypeFor(HWND button) {
 
 void FollowFocus(HWND button) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE));
-    if ((style & BS_TYPEMASK) != TypeFor(button)) {
-        SendMessageW(button, BM_SETSTYLE, TypeFor(button), TRUE);
+    const DWORD type = TypeFor(button);
+    if ((style & BS_TYPEMASK) != type) {
+        SendMessageW(button, BM_SETSTYLE, type, TRUE);
     }
 }
 

@@ -60,6 +60,9 @@ constexpr TwipsRect kLabel1Rect{120, 120, 10215, 1935};
 
 constexpr Rgb kFormColour{128, 255, 128};
 constexpr Rgb kDisplayColour{255, 255, 0};
+// The display's digits: black on its fixed yellow whatever the desktop's style, whose own text
+// colour may be as light as the yellow.
+constexpr Rgb kDisplayTextColour{0, 0, 0};
 
 constexpr FontSetting kWindowFont{9, 400, 128};
 constexpr FontSetting kDisplayFont{99.75, 700, 0};

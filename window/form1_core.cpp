@@ -20,8 +20,10 @@ PressOutcome Form1Core::Press(int number) {
     PressOutcome outcome;
     outcome.focus = Run(entry_, button);
     // Every other operation only adds characters or clears them; a root may keep the length.
-    outcome.announce =
+    const bool changed =
         button.operation == Operation::TakeRoot || entry_.DisplayText().size() != lengthBefore;
+    // An emptied display has nothing to say: a screen reader would speak only the display's role.
+    outcome.announce = changed && !entry_.DisplayText().empty();
     return outcome;
 }
 

@@ -11,7 +11,7 @@ namespace quelmira {
 // What a press did, for the window to show.
 struct PressOutcome {
     FocusToRoot focus = FocusToRoot::No; // move the keyboard focus to Command13
-    bool announce = false; // the display changed, or a root was taken: tell screen readers
+    bool announce = false; // the display changed or a root was taken, and it shows something
 };
 
 // Everything Form1 does that needs no toolkit: it owns the entry, runs the operation of each

@@ -54,7 +54,8 @@ TEST_F(Form1CoreTest, AnnouncesChangesAndEveryRootOnly) {
     const PressOutcome ignored = core_.Press(5);
     EXPECT_FALSE(ignored.announce);
     EXPECT_EQ(ignored.focus, FocusToRoot::No) << "a digit after a root leaves the focus";
-    EXPECT_TRUE(core_.Press(kClear).announce);
+    EXPECT_FALSE(core_.Press(kClear).announce) << "an emptied display has nothing to say";
+    EXPECT_TRUE(core_.Press(kRoot).announce) << "the root of nothing shows 0";
 }
 
 TEST_F(Form1CoreTest, PressesOutsideTheTableDoNothing) {

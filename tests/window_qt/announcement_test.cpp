@@ -1,6 +1,7 @@
 // What a screen reader hears after each press: the display announces itself after every press
-// that changed it and after every root, once, with its new text and without taking the focus;
-// a press that changed nothing announces nothing.
+// that changed it and after every root, once, with its new text (a long one shortened) and
+// without taking the focus; a press that changed nothing, or emptied the display, announces
+// nothing.
 #include "form1_fixture.h"
 #include "screen_reader.h"
 #include "window_test_support.h"
@@ -23,7 +24,8 @@ private slots:
         QTest::newRow("first digit") << QByteArray() << QByteArray("1") << QStringList{"1"};
         QTest::newRow("second digit") << QByteArray("1") << QByteArray("6") << QStringList{"16"};
         QTest::newRow("digit beyond what the label draws")
-            << QByteArray(300, '9') << QByteArray("5") << QStringList{QString(300, u'9') + u'5'};
+            << QByteArray(300, '9') << QByteArray("5")
+            << QStringList{QString(40, u'9') + QStringLiteral("… 301 桁")};
         QTest::newRow("point") << QByteArray("1") << QByteArray(".") << QStringList{"1."};
         QTest::newRow("Backspace roots")
             << QByteArray("16") << QByteArray("\b") << QStringList{"4"};
@@ -48,20 +50,19 @@ private slots:
         checkAnnouncements([&] { Type(*form_, typed); }, [&] { Type(*form_, key); }, announced);
     }
 
-    // "消" has no key; it announces the emptied display, and nothing when it was empty already.
-    void clearAnnouncesOnlyWhatItEmptied_data() {
+    // "消" has no key. An empty display has nothing to say: announced, it would be heard as the
+    // display's role alone ("notification").
+    void clearAnnouncesNothing_data() {
         QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QStringList>("announced");
-        QTest::newRow("number") << QByteArray("16") << QStringList{""};
-        QTest::newRow("root") << QByteArray("16\b") << QStringList{""};
-        QTest::newRow("empty display") << QByteArray() << QStringList{};
+        QTest::newRow("number") << QByteArray("16");
+        QTest::newRow("root") << QByteArray("16\b");
+        QTest::newRow("empty display") << QByteArray();
     }
 
-    void clearAnnouncesOnlyWhatItEmptied() {
+    void clearAnnouncesNothing() {
         QFETCH(QByteArray, typed);
-        QFETCH(QStringList, announced);
         checkAnnouncements([&] { Type(*form_, typed); },
-                           [&] { Click(*form_, {QStringLiteral("Command12")}); }, announced);
+                           [&] { Click(*form_, {QStringLiteral("Command12")}); }, {});
     }
 
     // A paste shows its number once, not once per character; a refused one says nothing.
@@ -84,14 +85,27 @@ private slots:
             announced);
     }
 
+    // A million digits: every press would have a screen reader queue the whole number. It hears
+    // a sentence that ends with the length, and a copy still gives every digit.
+    void longDisplayIsAnnouncedShortened() {
+        const QString million(1'000'000, u'4');
+        checkAnnouncements(
+            [&] { QGuiApplication::clipboard()->setText(million); },
+            [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier); },
+            {QString(40, u'4') + QStringLiteral("… 1000000 桁")});
+        QCOMPARE(DisplayText(*form_), million);
+    }
+
     // What the screen reader finds when it reads the announcing display.
-    void displayIsANotificationNamedByTheWholeText() {
-        Type(*form_, QByteArray(300, '7'));
+    void displayIsANotificationNamedByItsText() {
+        Type(*form_, QByteArray(60, '7'));
         QAccessibleInterface* display = QAccessible::queryAccessibleInterface(Label1(*form_));
         QCOMPARE(display->role(), QAccessible::Notification);
-        QCOMPARE(display->text(QAccessible::Name), QString(300, u'7'));
+        QCOMPARE(display->text(QAccessible::Name), QString(60, u'7'));
         QVERIFY(!display->state().invisible);
         QVERIFY(!display->state().focusable);
+        Type(*form_, "7");
+        QCOMPARE(display->text(QAccessible::Name), QString(40, u'7') + QStringLiteral("… 61 桁"));
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/qt/display_label.h"
 #include "window/qt/fonts.h"
 #include "window/qt/form1.h"
 
@@ -30,8 +31,13 @@ inline QLabel* Label1(const QWidget& form) {
     return form.findChild<QLabel*>(QStringLiteral("Label1"));
 }
 
-// The whole display text, as a screen reader gets it.
+// The whole display text, what a copy gives.
 inline QString DisplayText(const QWidget& form) {
+    return form.findChild<DisplayLabel*>(QStringLiteral("Label1"))->wholeText();
+}
+
+// What a screen reader reads as the display's name.
+inline QString SpokenDisplay(const QWidget& form) {
     return QAccessible::queryAccessibleInterface(Label1(form))->text(QAccessible::Name);
 }
 

@@ -214,7 +214,9 @@ TEST_F(Form1LookTest, ControlsFollowTheTable) {
         EXPECT_EQ(ClientRectOf(button), expected().controls.at(name)) << name;
         EXPECT_EQ(TextOf(button), kCaptions[number - 1]) << name;
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE));
-        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << name << ": default";
+        // Only the focused button, which Enter presses, looks like the default one.
+        const DWORD type = number == 1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        EXPECT_EQ(style & BS_TYPEMASK, type) << name;
         EXPECT_TRUE(style & WS_TABSTOP) << name;
         EXPECT_TRUE(IsWindowEnabled(button) && IsWindowVisible(button)) << name;
         EXPECT_NE(GetDlgCtrlID(button), IDOK) << name;
@@ -340,7 +342,9 @@ TEST_F(AnnotatedForm1Test, ScreenReadersHearTheSpokenNames) {
     }
 }
 
-TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
+// Named by its text; a long one by its leading digits and its length, so that a screen reader
+// does not queue a million digits on every press.
+TEST_F(AnnotatedForm1Test, DisplayIsNamedByItsTextAndIsALiveRegion) {
     Type("2");
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty), L"2");
     for (int count = 0; count < 300; ++count) {
@@ -348,7 +352,13 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
     }
     EXPECT_EQ(Shown().size(), 256u) << "the label holds what it can show";
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty),
-              L"2" + std::wstring(300, L'9'));
+              L"2" + std::wstring(39, L'9') + L"… 301 桁");
+    ClickCommand(12);
+    SetClipboard(std::u16string(1'000'000, u'4'));
+    PressKey('V', {false, true});
+    EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty),
+              std::wstring(40, L'4') + L"… 1000000 桁");
+    EXPECT_EQ(Display().size(), 1'000'000u) << "a copy still gives every digit";
     const Annotation* live = annotations_.Find(form_->Label1(), kLiveSettingProperty);
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->value.vt, VT_I4);
@@ -407,6 +417,7 @@ TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
     Type(".");         // the same
     Type(".");         // ignored: nothing to announce
     PressKey(VK_BACK); // a root
+    ClickCommand(12);  // an empty display has nothing to say
     Settle();
     EXPECT_EQ(events.Of(EVENT_OBJECT_LIVEREGIONCHANGED), 3);
     EXPECT_GE(events.Of(EVENT_OBJECT_NAMECHANGE), 2) << "for the changes the label cannot show";

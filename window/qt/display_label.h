@@ -6,8 +6,8 @@
 namespace quelmira {
 
 // Label1: draws the leading part of the display text, as much as fits, and gives a screen reader
-// the whole of it, turned into a QString only when one asks. A keystroke then costs the same at
-// ten digits as at ten million.
+// what it speaks of it, turned into a QString only when one asks. A keystroke then costs the same
+// at ten digits as at ten million.
 class DisplayLabel : public QLabel {
     Q_OBJECT
 
@@ -20,8 +20,9 @@ public:
     // or took a root) it tells screen readers the text changed and has them speak it.
     void refresh(bool announce);
 
-    // The whole display text, what a screen reader reads as the label's name.
+    // The whole display text, what a copy gives.
     QString wholeText() const;
+    const std::string& displayText() const { return *displayText_; }
 
 private:
     const std::string* displayText_;

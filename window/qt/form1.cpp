@@ -1,6 +1,7 @@
 #include "window/qt/form1.h"
 
 #include "window/paste_text.h"
+#include "window/qt/command_button.h"
 #include "window/qt/display_label.h"
 #include "window/qt/fonts.h"
 #include "window/qt/key_router.h"
@@ -35,6 +36,13 @@ void FillBackground(QWidget& widget, const Rgb& colour) {
     palette.setColor(QPalette::Window, Colour(colour));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// Text of the table's colour, not the style's, which may be as light as a fixed background.
+void SetTextColour(QWidget& widget, const Rgb& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Colour(colour));
+    widget.setPalette(palette);
 }
 
 std::u16string_view Utf16(const QString& text) {
@@ -75,6 +83,7 @@ void Form1::createLabel() {
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(*label1_, kDisplayColour);
+    SetTextColour(*label1_, kDisplayTextColour);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });
@@ -84,7 +93,7 @@ void Form1::createButtons() {
     auto* router = new KeyRouter(this, [this](const KeyCommand& command) { run(command); });
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
-        auto* button = new QPushButton(QString::fromUtf16(row.caption), this);
+        auto* button = new CommandButton(QString::fromUtf16(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(PixelRect(row.rect));
         button->setFont(WindowFont(row.font));

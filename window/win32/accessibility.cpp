@@ -1,5 +1,6 @@
 #include "window/win32/accessibility.h"
 
+#include "window/abbreviated_text.h"
 #include "window/win32/com_object.h"
 
 #include <oleacc.h>
@@ -24,14 +25,15 @@ constexpr LONG kPoliteLiveSetting = 1;
 
 } // namespace
 
-// Answers a screen reader's question for the display's name with the whole display text, so
-// that the text is turned into a string only when someone asks.
+// Answers a screen reader's question for the display's name with the display text, a long one
+// shortened to its leading digits and its length, so that the name is made only when someone
+// asks and a million digits are not read out on every press.
 class DisplayNameServer final : public ComObject<IAccPropServer> {
 public:
-    explicit DisplayNameServer(std::function<std::wstring()> wholeText)
-        : ComObject(kAccPropServerInterface), wholeText_(std::move(wholeText)) {}
+    explicit DisplayNameServer(std::function<const std::string&()> displayText)
+        : ComObject(kAccPropServerInterface), displayText_(std::move(displayText)) {}
 
-    void Detach() { wholeText_ = nullptr; }
+    void Detach() { displayText_ = nullptr; }
 
     HRESULT STDMETHODCALLTYPE GetPropValue(const BYTE* /*identity*/, DWORD /*identityLength*/,
                                            MSAAPROPID property, VARIANT* value,
@@ -41,12 +43,13 @@ public:
         }
         *hasProperty = FALSE;
         VariantInit(value);
-        if (!IsEqualGUID(property, kNameProperty) || !wholeText_) {
+        if (!IsEqualGUID(property, kNameProperty) || !displayText_) {
             return S_OK;
         }
-        const std::wstring text = wholeText_();
+        const std::u16string text = AbbreviatedText(displayText_(), kSpokenLimit);
         value->vt = VT_BSTR;
-        value->bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        value->bstrVal = SysAllocStringLen(reinterpret_cast<const wchar_t*>(text.data()),
+                                           static_cast<UINT>(text.size()));
         if (value->bstrVal == nullptr) {
             value->vt = VT_EMPTY;
             return E_OUTOFMEMORY;
@@ -56,7 +59,7 @@ public:
     }
 
 private:
-    std::function<std::wstring()> wholeText_;
+    std::function<const std::string&()> displayText_;
 };
 
 Accessibility::Accessibility() {
@@ -86,7 +89,7 @@ void Accessibility::NameControl(HWND control, const wchar_t* name) {
     }
 }
 
-void Accessibility::DescribeDisplay(HWND display, std::function<std::wstring()> wholeText) {
+void Accessibility::DescribeDisplay(HWND display, std::function<const std::string&()> displayText) {
     if (services_ == nullptr) {
         return;
     }
@@ -94,7 +97,7 @@ void Accessibility::DescribeDisplay(HWND display, std::function<std::wstring()> 
         displayName_->Detach();
         displayName_->Release();
     }
-    displayName_ = new DisplayNameServer(std::move(wholeText));
+    displayName_ = new DisplayNameServer(std::move(displayText));
     MSAAPROPID name = kNameProperty;
     services_->SetHwndPropServer(display, OBJID_CLIENT, CHILDID_SELF, &name, 1, displayName_,
                                  ANNO_THIS);

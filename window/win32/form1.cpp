@@ -3,6 +3,7 @@
 #include "window/paste_text.h"
 #include "window/shown_text.h"
 #include "window/win32/clipboard.h"
+#include "window/win32/default_look.h"
 #include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
@@ -24,10 +25,6 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 constexpr int kLabel1Id = 100;
 constexpr int kFirstCommandId = 101;
 constexpr int kIconResource = 1;
-
-COLORREF ColourOf(const Rgb& rgb) {
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
 
 RECT PixelRect(const TwipsRect& twips, int dpi) {
     const int left = Pixels(twips.left, dpi);
@@ -57,22 +54,21 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, HighContrastQuery highContrast) {
     // The push buttons and the label of the common controls' version 6, which the manifest asks
     // for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    auto form = std::make_unique<Form1>(instance, CreateToken{});
+    auto form = std::make_unique<Form1>(instance, std::move(highContrast), CreateToken{});
     if (form->window_ == nullptr) {
         return nullptr;
     }
     return form;
 }
 
-Form1::Form1(HINSTANCE instance, CreateToken)
+Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
     : instance_(instance), familyInstalled_(FontFamilyInstalled()),
-      formBrush_(CreateSolidBrush(ColourOf(kFormColour))),
-      displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))) {
+      highContrast_(std::move(highContrast)), paint_(highContrast_()) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };
@@ -139,9 +135,14 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, formBrush_.get());
+        FillRect(reinterpret_cast<HDC>(wParam), &client, paint_.FormBrush());
         return 1;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // A contrast theme switched on or off, or its colours changed.
+        followSystemColours();
+        break;
     case WM_CONTEXTMENU:
         showContextMenu(lParam);
         return 0;
@@ -197,7 +198,8 @@ HWND Form1::createControl(const wchar_t* windowClass, const wchar_t* text, DWORD
 void Form1::createControls() {
     label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kLabel1Rect, kLabel1Id,
                             fonts_.display.get());
-    accessibility_.DescribeDisplay(label1_, [this] { return Widened(DisplayText()); });
+    accessibility_.DescribeDisplay(label1_,
+                                   [this]() -> const std::string& { return DisplayText(); });
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
         const int id = kFirstCommandId + static_cast<int>(index);
@@ -209,6 +211,7 @@ void Form1::createControls() {
                           row.rect, id, fonts_.buttons[index].get());
         accessibility_.NameControl(button, Wide(row.accessibleName));
         RouteButtonKeys(button, &keyHandler_);
+        KeepDefaultLookWithFocus(button);
         commands_[index] = button;
     }
 }
@@ -350,10 +353,20 @@ bool Form1::showDisplayText() {
 }
 
 LRESULT Form1::colourDisplay(HDC dc) {
-    SetBkColor(dc, ColourOf(kDisplayColour));
+    SetBkColor(dc, paint_.DisplayBackground());
     SetBkMode(dc, OPAQUE);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(displayBrush_.get());
+    SetTextColor(dc, paint_.DisplayText());
+    return reinterpret_cast<LRESULT>(paint_.DisplayBrush());
+}
+
+void Form1::followSystemColours() {
+    paint_.Remake(highContrast_());
+    // The common controls take the system's colours anew only when told.
+    SendMessageW(label1_, WM_SYSCOLORCHANGE, 0, 0);
+    for (HWND button : commands_) {
+        SendMessageW(button, WM_SYSCOLORCHANGE, 0, 0);
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Form1::rememberFocus() {

@@ -6,6 +6,7 @@
 #include "window/win32/button_keys.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
+#include "window/win32/window_paint.h"
 
 #include <array>
 #include <memory>
@@ -19,14 +20,16 @@ class Form1 {
 public:
     // Creates the window, hidden, at the system's default position, with its controls laid out
     // for its monitor's DPI and the entry started. nullptr when Windows refuses the window.
-    static std::unique_ptr<Form1> Create(HINSTANCE instance);
+    // highContrast is asked again whenever the system's colours or settings change.
+    static std::unique_ptr<Form1> Create(HINSTANCE instance,
+                                         HighContrastQuery highContrast = SystemHighContrast);
 
 private:
     struct CreateToken {};
 
 public:
     // For Create only.
-    Form1(HINSTANCE instance, CreateToken);
+    Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -65,6 +68,8 @@ private:
     bool showDisplayText();
 
     LRESULT colourDisplay(HDC dc);
+    // After the system's colours or the high contrast setting changed: everything repainted.
+    void followSystemColours();
     void rememberFocus();
     void restoreFocus();
     void forgetControls();
@@ -85,8 +90,8 @@ private:
         std::array<FontHandle, kButtons.size()> buttons;
     };
     Fonts fonts_;
-    BrushHandle formBrush_;
-    BrushHandle displayBrush_;
+    HighContrastQuery highContrast_;
+    WindowPaint paint_;
     std::wstring shownText_;
 
     KeyCommandHandler keyHandler_;

@@ -57,6 +57,14 @@ if(TARGET quelmira)
         set(program_dir ${CMAKE_INSTALL_BINDIR})
     endif()
     install(TARGETS quelmira RUNTIME DESTINATION ${program_dir})
+    if(UNIX AND NOT APPLE)
+        # Stripped as Debian strips its own programs: without the compilers' version notes either.
+        set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_dir}")
+        install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                \"${installed}/$<TARGET_FILE_NAME:quelmira>\" COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+    endif()
 endif()
 
 if(UNIX AND NOT APPLE)

@@ -20,6 +20,10 @@ set(CPACK_GENERATOR NSIS ZIP)
 # is set per generator in WindowsCPackOptions.cmake.
 set(CPACK_MONOLITHIC_INSTALL ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/WindowsCPackOptions.cmake)
+# The same sources make the same packages, whatever the machine: fixed file times, and the
+# files in name order in the uninstaller's lists and in the zip.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackStagedFiles.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackSortedZip.cmake)
 
 # The installer: NSIS.template.in of packaging/windows in place of CPack's own.
 set(CPACK_MODULE_PATH ${windows_dir})

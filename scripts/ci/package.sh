@@ -5,26 +5,26 @@
 # package again.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../release-build.sh"
 
-need_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian desktop-file-utils appstream xvfb \
-    xauth xdotool
+need_packages "${DEB_PACKAGES[@]}" lintian desktop-file-utils appstream xvfb xauth xdotool
 build_dir="${QUELMIRA_PKG_BUILD_DIR:-$quelmira_root/build-pkg}"
-build_tree "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
+# The package as a release is built.
+use_release_environment
+build_deb "$build_dir"
 
 # The application id and the icon sizes, as the build has them.
 source "$build_dir/packaging.env"
 
 cd "$build_dir"
-rm -f quelmira_*.deb
-cpack -G DEB
 deb="$(ls "$build_dir"/quelmira_*.deb)"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Depends
 
-# Debian's own checks. Lintian warns when run as root and lists its remarks (I:) too; an error
-# or a warning about the package fails the stage.
-lintian --fail-on error,warning --display-info "$deb"
-echo "lintian: no error and no warning"
+# Debian's own checks. Lintian warns when run as root and lists its remarks (I:) too; an error,
+# a warning or a remark about the package fails the stage.
+lintian --fail-on error,warning,info --display-info "$deb"
+echo "lintian: no error, warning or remark"
 
 # The files as the package ships them.
 staging="$build_dir/deb-contents"

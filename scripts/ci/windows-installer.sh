@@ -9,12 +9,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../release-build.sh"
 
-need_packages cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis unzip wine64 \
-    fonts-wine xvfb xdotool python3
+need_packages "${WINDOWS_PACKAGES[@]}" wine64 fonts-wine xvfb xdotool python3
 build_dir="${QUELMIRA_WIN_PKG_BUILD_DIR:-$quelmira_root/build-win-pkg}"
-build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
+# The packages as a release is built.
+use_release_environment
+build_windows_packages "$build_dir"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -25,8 +26,6 @@ cd "$build_dir"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' CMakeCache.txt)"
 setup="$build_dir/quelmira-$version-win64-setup.exe"
 portable="$build_dir/quelmira-$version-win64-portable.zip"
-rm -f "$setup" "$portable"
-cpack >/dev/null
 echo "installer: $(basename "$setup"), $(stat -c %s "$setup") bytes"
 echo "portable:  $(basename "$portable"), $(stat -c %s "$portable") bytes"
 
@@ -116,7 +115,7 @@ entries="$("$wine" reg query "$uninstall_key" /s | tr -d '\r' | registry_value D
     >/dev/null 2>&1 && fail "an entry for all users, in HKLM"
 [ "$(LC_ALL=C ls "$program_dir_unix")" = "$(printf '%s\n' LICENSE.txt Uninstall.exe quelmira.exe)" ] ||
     fail "the program folder holds: $(ls "$program_dir_unix")"
-# The file the installer packed (each package strips its own copy, with its own time stamp).
+# The file the installer packed.
 cmp -s "$program_dir_unix/quelmira.exe" \
     "$build_dir/_CPack_Packages/win64/NSIS/$(basename "$setup" .exe)/quelmira.exe" ||
     fail "the installed quelmira.exe is not the one of $(basename "$setup")"

@@ -6,6 +6,7 @@
 #include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
+#include "window/win32/input_method.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
@@ -211,6 +212,7 @@ void Form1::createControls() {
         RouteButtonKeys(button, &keyHandler_);
         commands_[index] = button;
     }
+    TurnOffInputMethod(window_);
 }
 
 void Form1::applyDpi(int dpi) {

@@ -144,8 +144,10 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_CONTEXTMENU:
-        showContextMenu(lParam);
-        return 0;
+        if (showContextMenu(lParam)) {
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             rememberFocus();
@@ -306,15 +308,15 @@ void Form1::paste() {
     }
 }
 
-void Form1::showContextMenu(LPARAM where) {
+bool Form1::showContextMenu(LPARAM where) {
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     RECT display;
     GetWindowRect(label1_, &display);
-    if (where == -1) {
-        // From the keyboard: at the display's top left.
+    if (MenuFromKeyboard(where)) {
+        // At the display's top left.
         at = {display.left + 1, display.top + 1};
     } else if (!PtInRect(&display, at)) {
-        return;
+        return false;
     }
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
     const bool pastable = clipboard && PastableNumber(*clipboard);
@@ -328,6 +330,7 @@ void Form1::showContextMenu(LPARAM where) {
     case DisplayMenuChoice::None:
         break;
     }
+    return true;
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {

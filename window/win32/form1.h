@@ -59,7 +59,8 @@ private:
     bool runKeyCommand(HWND button, const KeyCommand& command);
     void copy();
     void paste();
-    void showContextMenu(LPARAM where);
+    // Gives whether it was the display's menu; any other is Windows' own (the window menu).
+    bool showContextMenu(LPARAM where);
     void showOutcome(const PressOutcome& outcome);
     // Gives whether the label's own text changed.
     bool showDisplayText();

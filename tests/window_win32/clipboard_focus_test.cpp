@@ -3,6 +3,8 @@
 // keypad's decimal key.
 #include "form1_window.h"
 
+#include <thread>
+
 namespace quelmira::test {
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(ClipboardFocusTest, CopyPutsTheWholeDisplayOnTheClipboard) {
     Type(std::string(300, '8'));
     PressKey(VK_INSERT, {false, true}, true);
     EXPECT_EQ(Clipboard(), u"16" + std::u16string(300, u'8'));
+}
+
+// Another program (clipboard history, a remote desktop, a password manager) holding the
+// clipboard open for a moment: the copy waits for it rather than being lost.
+TEST_F(ClipboardFocusTest, CopyWaitsForAnotherProgramToLetGoOfTheClipboard) {
+    Type("16");
+    SetClipboard(u"");
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([opened] {
+        // A window of this other thread, as another program's would be.
+        HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     nullptr, nullptr);
+        const bool open = OpenClipboard(owner) != FALSE;
+        SetEvent(opened);
+        Sleep(300);
+        if (open) {
+            CloseClipboard();
+        }
+        DestroyWindow(owner);
+    });
+    WaitForSingleObject(opened, INFINITE);
+    EXPECT_EQ(Clipboard(), u"(clipboard busy)") << "the other thread holds the clipboard";
+    PressKey('C', {false, true});
+    holder.join();
+    CloseHandle(opened);
+    EXPECT_EQ(Clipboard(), u"16");
 }
 
 struct PasteCase {

@@ -41,9 +41,13 @@ void Place(HWND control, const RECT& rect) {
                  rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Once per process: a second Form1 (as in tests) finds the class there.
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
+        return;
+    }
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
@@ -52,7 +56,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
                                                         GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     windowClass.lpszClassName = kWindowClass;
-    // Registering twice (a second Form1 in one process, as in tests) fails harmlessly.
     RegisterClassExW(&windowClass);
 }
 

@@ -76,7 +76,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
 Form1::Form1(HINSTANCE instance, CreateToken)
     : instance_(instance), familyInstalled_(FontFamilyInstalled()),
       formBrush_(CreateSolidBrush(ColourOf(kFormColour))),
-      displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))) {
+      displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))), icons_(instance, kIconResource) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };
@@ -84,7 +84,7 @@ Form1::Form1(HINSTANCE instance, CreateToken)
     // Made at the system's DPI, everything in place from the start; a window that Windows puts
     // on a monitor of another DPI is then laid out again for that one.
     dpi_ = static_cast<int>(GetDpiForSystem());
-    const SIZE frame = FrameSize();
+    const SIZE frame = FrameSize(dpi_);
     CreateWindowExW(kWindowExStyle, kWindowClass, Wide(kWindowTitle), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) {
@@ -93,7 +93,9 @@ Form1::Form1(HINSTANCE instance, CreateToken)
     makeFonts();
     createControls();
     if (const auto dpi = static_cast<int>(GetDpiForWindow(window_)); dpi != dpi_) {
-        applyDpi(dpi);
+        applyDpi(dpi, nullptr);
+    } else {
+        icons_.Apply(window_, dpi_);
     }
     load();
 }
@@ -161,13 +163,14 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case WM_DPICHANGED: {
-        applyDpi(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    case WM_GETDPISCALEDSIZE:
+        // Asked before a move to a monitor of another DPI, so that the rectangle Windows then
+        // suggests has the window's own size there.
+        *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<int>(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        applyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_CHANGEUISTATE:
         if (const auto kept = WithoutHidingFocus(wParam)) {
             wParam = *kept;
@@ -220,21 +223,26 @@ void Form1::createControls() {
     TurnOffInputMethod(window_);
 }
 
-void Form1::applyDpi(int dpi) {
+void Form1::applyDpi(int dpi, const RECT* suggested) {
     dpi_ = dpi;
-    const SIZE frame = FrameSize();
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // Moved and sized in one step: in two, a window dragged to another monitor jumps under the
+    // cursor in between. The size is the window's own, which is what Windows suggests too once
+    // it has asked WM_GETDPISCALEDSIZE.
+    const SIZE frame = FrameSize(dpi_);
+    const POINT at = suggested != nullptr ? POINT{suggested->left, suggested->top} : POINT{};
+    SetWindowPos(window_, nullptr, at.x, at.y, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (suggested != nullptr ? 0 : SWP_NOMOVE));
     layOutControls();
     // The new fonts are set before the old ones go, so no control is left with a deleted font.
     const Fonts old = std::exchange(fonts_, {});
     makeFonts();
     setFonts();
+    icons_.Apply(window_, dpi_);
 }
 
-SIZE Form1::FrameSize() const {
-    RECT frame = PixelRect(kClientArea, dpi_);
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi_));
+SIZE Form1::FrameSize(int dpi) const {
+    RECT frame = PixelRect(kClientArea, dpi);
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 

@@ -6,6 +6,7 @@
 #include "window/win32/button_keys.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
+#include "window/win32/window_icons.h"
 
 #include <array>
 #include <memory>
@@ -47,9 +48,10 @@ private:
     HWND createControl(const wchar_t* windowClass, const wchar_t* text, DWORD style,
                        const TwipsRect& place, int id, HFONT font);
     void createControls();
-    void applyDpi(int dpi);
-    // The window's outer size for the client area of the table at the current DPI.
-    SIZE FrameSize() const;
+    // suggested: where Windows moves the window with the new DPI; nullptr keeps it in place.
+    void applyDpi(int dpi, const RECT* suggested);
+    // The window's outer size for the client area of the table at a DPI.
+    SIZE FrameSize(int dpi) const;
     void layOutControls();
     void makeFonts();
     void setFonts();
@@ -88,6 +90,7 @@ private:
     Fonts fonts_;
     BrushHandle formBrush_;
     BrushHandle displayBrush_;
+    WindowIcons icons_;
     std::wstring shownText_;
 
     KeyCommandHandler keyHandler_;

@@ -396,15 +396,34 @@ protected:
     RecordedAnnotations annotations_;
 };
 
+// What a screen reader reads of a control is its client object itself; an annotation of any other
+// object of the window is never heard.
+void ExpectTheControlItself(const Annotation& annotation) {
+    EXPECT_EQ(static_cast<LONG>(annotation.object), OBJID_CLIENT);
+    EXPECT_EQ(static_cast<LONG>(annotation.child), CHILDID_SELF);
+}
+
 TEST_F(AnnotatedForm1Test, ScreenReadersHearTheSpokenNames) {
     for (int number = 1; number <= 13; ++number) {
+        SCOPED_TRACE(number);
         const Annotation* name = annotations_.Find(form_->Command(number), kNameProperty);
-        ASSERT_NE(name, nullptr) << number;
-        EXPECT_EQ(name->text, kSpokenNames[number - 1]) << number;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text, kSpokenNames[number - 1]);
+        ExpectTheControlItself(*name);
     }
 }
 
+TEST_F(AnnotatedForm1Test, AnnotationsGoWithTheWindow) {
+    EXPECT_FALSE(annotations_.annotations.empty());
+    form_.reset();
+    EXPECT_TRUE(annotations_.annotations.empty()) << "left for controls that are gone";
+}
+
 TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
+    const Annotation* name = annotations_.Find(form_->Label1(), kNameProperty);
+    ASSERT_NE(name, nullptr);
+    ExpectTheControlItself(*name);
+    EXPECT_EQ(name->scope, ANNO_THIS) << "the display alone, not the controls within it";
     Type("2");
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty), L"2");
     for (int count = 0; count < 300; ++count) {
@@ -415,6 +434,7 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByTheWholeTextAndIsALiveRegion) {
               L"2" + std::wstring(300, L'9'));
     const Annotation* live = annotations_.Find(form_->Label1(), kLiveSettingProperty);
     ASSERT_NE(live, nullptr);
+    ExpectTheControlItself(*live);
     EXPECT_EQ(live->value.vt, VT_I4);
     EXPECT_EQ(live->value.lVal, 1) << "polite";
 }

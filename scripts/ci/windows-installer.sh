@@ -49,6 +49,8 @@ check_version_details() {
     grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$details" || fail "$2: FileVersion is not $version"
     grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$details" ||
         fail "$2: ProductVersion is not $version"
+    grep -q 'VALUE "CompanyName", "The Quelmira developers"' <<<"$details" ||
+        fail "$2: no CompanyName, the publisher Task Manager shows"
 }
 check_version_details "$build_dir/portable-quelmira.exe" quelmira.exe
 check_version_details "$setup" "$(basename "$setup")"

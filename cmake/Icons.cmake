@@ -1,12 +1,15 @@
 # The program's icon drawings, window/resources/quelmira-N.png, and which sizes each user of
 # them takes. Everything else (the Qt window's resources, the drawing program, the Linux icon
 # theme, the Windows icon file and the checks of the package) reads these lists.
-# Every size drawn; the Linux icon theme gets them all.
-set(QUELMIRA_ICON_SIZES 16 24 32 48 64 128 256)
+# Every size drawn.
+set(QUELMIRA_ICON_SIZES 16 20 24 32 40 48 64 128 256)
+# The sizes the Linux icon theme gets: those it has folders for.
+set(QUELMIRA_THEME_ICON_SIZES 16 24 32 48 64 128 256)
 # The sizes the Qt window carries: those title bars and task switchers draw it at. On X11 every
 # size of a window's icon is decoded and sent to the display server at start-up.
 set(QUELMIRA_WINDOW_ICON_SIZES 16 24 32 48 64)
-# The sizes in the Windows program file's icon.
-set(QUELMIRA_ICO_SIZES 16 32 48 256)
+# The sizes in the Windows program file's icon: the title bar's and the taskbar's at 100, 125,
+# 150 and 200 per cent (16 to 32, and 32 to 64), 48 and 256 for Explorer.
+set(QUELMIRA_ICO_SIZES 16 20 24 32 40 48 64 256)
 # The classic icon, drawn in 256 colours.
 set(QUELMIRA_CLASSIC_ICON_SIZE 32)

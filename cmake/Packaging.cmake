@@ -80,7 +80,7 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     # The window's own icon drawings, under the id so the desktop file finds them.
-    foreach(size ${QUELMIRA_ICON_SIZES})
+    foreach(size ${QUELMIRA_THEME_ICON_SIZES})
         install(FILES ${PROJECT_SOURCE_DIR}/window/resources/quelmira-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME ${QUELMIRA_APP_ID}.png)
@@ -102,7 +102,7 @@ if(UNIX AND NOT APPLE)
     configure_file(${linux_dir}/quelmira.1.in ${PROJECT_BINARY_DIR}/quelmira.1 @ONLY)
 
     # What the package stage checks the package against, for its shell.
-    string(REPLACE ";" " " icon_sizes "${QUELMIRA_ICON_SIZES}")
+    string(REPLACE ";" " " icon_sizes "${QUELMIRA_THEME_ICON_SIZES}")
     file(WRITE ${PROJECT_BINARY_DIR}/packaging.env
          "app_id=${QUELMIRA_APP_ID}\nicon_sizes=\"${icon_sizes}\"\n")
     quelmira_gzip(${PROJECT_BINARY_DIR}/quelmira.1)

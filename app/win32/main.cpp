@@ -4,6 +4,9 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int showCommand) {
+    // Before anything loads a library: the program may run from wherever it was unpacked, often
+    // Downloads, and a DLL of a system name put there must not be loaded in place of Windows' own.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     const auto form = quelmira::Form1::Create(instance);
     if (!form) {
         return 1;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Builds the program file's icon (quelmira.ico) from the window's icon PNGs.
 
-16 and 48 pixels go in as 32-bit bitmaps, 32 pixels as a 256-colour bitmap (the classic icon),
-256 pixels as the PNG itself, which is how Windows stores large icons. Standard library only,
+32 pixels go in as a 256-colour bitmap (the classic icon), 256 pixels as the PNG itself, which
+is how Windows stores large icons, and the other sizes as 32-bit bitmaps. Standard library only,
 so it runs wherever the PNGs are redrawn.
 
 usage: make_ico.py [--check] [ICON_FOLDER] [OUTPUT]

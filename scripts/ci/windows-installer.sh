@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Windows installer and the portable zip (mingw-w64, then `cpack` in the cross build
 # tree), checks what they hold, then takes the installer through a user's path under Wine on a
-# private X display: installs an older version and this one over it silently, checks the program
-# file, the Start menu shortcut and the one entry in Apps & features, starts the program from the
-# shortcut and closes its window, uninstalls silently and, after a restart, finds no file, folder
-# or registry entry of Quelmira left.
+# private X display: installs an older version and starts it; with the program stopped (a copy
+# that does not close), the silent upgrade and uninstaller must fail and change nothing; with it
+# running, the silent upgrade closes it and installs this version; checks the program file, the
+# Start menu shortcut and the one entry in Apps & features, starts the program from the shortcut
+# and closes its window, starts it again and uninstalls silently, which closes it, and, after a
+# restart, finds no file, folder or registry entry of Quelmira left.
 #   QUELMIRA_WIN_PKG_BUILD_DIR   the build tree (default build-win-pkg/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
@@ -46,6 +48,8 @@ check_version_details() {
     grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$details" || fail "$2: FileVersion is not $version"
     grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$details" ||
         fail "$2: ProductVersion is not $version"
+    grep -q 'VALUE "CompanyName", "The Quelmira developers"' <<<"$details" ||
+        fail "$2: no CompanyName, the publisher Task Manager shows"
 }
 check_version_details "$build_dir/portable-quelmira.exe" quelmira.exe
 check_version_details "$setup" "$(basename "$setup")"
@@ -104,9 +108,60 @@ check_entry() {
     done
 }
 
+# Started from the shortcut, as from the Start menu. Wine's start returns once the program runs;
+# the window names the program's process (_NET_WM_PID). Sets $window and $program.
+start_program() {
+    "$wine" start /unix "$shortcut" >"$work/program.log" 2>&1 || fail "start ended with $?"
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" ||
+        true
+    [ -n "$window" ] || fail "no window named Quelmira within 30 s: $(cat "$work/program.log")"
+    program="$(xdotool getwindowpid "$window")"
+}
+# Fails unless the program's process ends within 10 s.
+expect_program_ended() {
+    local _
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the program did not end within 10 s of $1"
+}
+# The installation as a user meets it: the program folder's files and their contents, the
+# shortcut and the entry in Apps & features.
+install_state() {
+    (cd "$program_dir_unix" 2>/dev/null && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+    [ -e "$shortcut" ] && echo "shortcut"
+    "$wine" reg query "$entry_key" 2>/dev/null | tr -d '\r'
+}
+# Runs a Windows program that must fail, and fails unless it ends with a non-zero code and leaves
+# the installation as it was. usage: expect_refusal WHAT PROGRAM [ARGS...]
+expect_refusal() {
+    local what="$1" before status=0
+    shift
+    before="$(install_state)"
+    timeout 120 "$wine" "$@" || status=$?
+    [ "$status" -ne 0 ] || fail "$what over a program that does not close ended with 0"
+    [ "$status" -ne 124 ] || fail "$what over a program that does not close did not end in 120 s"
+    [ "$(install_state)" = "$before" ] ||
+        fail "$what changed the installation: $(diff <(echo "$before") <(install_state))"
+    echo "$what over a program that does not close: exit code $status, nothing changed"
+}
+
 timeout 120 "$wine" "$older" /S || fail "the older installer ended with $?"
 check_entry 0.9.0
+
+# A running program that does not respond (stopped): the upgrade, and the uninstaller run in place
+# as an upgrade runs it, must fail and change nothing. (Run from the entry, the uninstaller hands
+# over to a copy of itself and ends with 0 before the copy has done anything.)
+start_program
+kill -STOP "$program"
+expect_refusal "the upgrade" "$setup" /S
+expect_refusal "the uninstaller" "$program_dir_unix/Uninstall.exe" /S "_?=$program_dir"
+kill -CONT "$program"
+
+# The running older version is closed by the upgrade, which then completes.
 timeout 120 "$wine" "$setup" /S || fail "the installer ended with $?"
+expect_program_ended "the upgrade"
 check_entry "$version"
 entries="$("$wine" reg query "$uninstall_key" /s | tr -d '\r' | registry_value DisplayName |
     grep -c '^Quelmira$')" || true
@@ -120,26 +175,19 @@ cmp -s "$program_dir_unix/quelmira.exe" \
     "$build_dir/_CPack_Packages/win64/NSIS/$(basename "$setup" .exe)/quelmira.exe" ||
     fail "the installed quelmira.exe is not the one of $(basename "$setup")"
 [ -s "$shortcut" ] || fail "no Start menu shortcut $shortcut"
-echo "installed over 0.9.0: $program_dir, the shortcut Quelmira, one entry for $version"
+echo "installed over a running 0.9.0, which it closed: $program_dir, the shortcut Quelmira, one entry for $version"
 
-# Started from the shortcut, as from the Start menu. Wine's start returns once the program runs;
-# the window names the program's process (_NET_WM_PID).
-"$wine" start /unix "$shortcut" >"$work/program.log" 2>&1 || fail "start ended with $?"
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
-[ -n "$window" ] || fail "no window named Quelmira within 30 s: $(cat "$work/program.log")"
-program="$(xdotool getwindowpid "$window")"
+start_program
 echo "window shown: $(xdotool getwindowname "$window"), $(xdotool getwindowgeometry "$window" |
     grep Geometry), process $(tr '\0' ' ' <"/proc/$program/cmdline" | sed 's/ *$//')"
 # WM_DELETE_WINDOW, as the window's close box sends it.
 python3 "$quelmira_root/scripts/x11.py" close "$window"
-for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not end within 10 s of closing its window"
+expect_program_ended "closing its window"
 
-# Uninstalled as Apps & features does it silently. The uninstaller hands over to a copy of itself
-# and returns at once, so the entry and the folder are watched until they are gone.
+# Uninstalled as Apps & features does it silently, with the program running, which it closes.
+# The uninstaller hands over to a copy of itself and returns at once, so the entry and the folder
+# are watched until they are gone.
+start_program
 quiet_uninstall="$("$wine" reg query "$entry_key" | tr -d '\r' | registry_value QuietUninstallString)"
 uninstaller="${quiet_uninstall#\"}"
 uninstaller="${uninstaller%%\"*}"
@@ -150,6 +198,7 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     [ -e "$program_dir_unix" ] || "$wine" reg query "$entry_key" >/dev/null 2>&1 || break
     sleep 0.2
 done
+expect_program_ended "the uninstallation"
 [ ! -e "$program_dir_unix" ] || fail "the program folder is left: $(ls "$program_dir_unix")"
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut is left"
 "$wine" reg query "$entry_key" >/dev/null 2>&1 && fail "the uninstall entry is left"

@@ -21,7 +21,7 @@ build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x
 x86_64-w64-mingw32-objdump -p "$build_dir/app/quelmira.exe" | awk '/DLL Name/ {print $3}' |
     tr 'A-Z' 'a-z' | sort >"$build_dir/imports.txt"
 echo "quelmira.exe: $(stat -c %s "$build_dir/app/quelmira.exe") bytes, imports $(paste -sd' ' "$build_dir/imports.txt")"
-if grep -qvxE 'comctl32\.dll|gdi32\.dll|kernel32\.dll|msvcrt\.dll|ole32\.dll|oleaut32\.dll|user32\.dll' \
+if grep -qvxE 'comctl32\.dll|gdi32\.dll|imm32\.dll|kernel32\.dll|msvcrt\.dll|ole32\.dll|oleaut32\.dll|user32\.dll' \
     "$build_dir/imports.txt"; then
     echo "quelmira.exe imports a DLL that Windows does not bring" >&2
     exit 1

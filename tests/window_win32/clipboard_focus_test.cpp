@@ -3,6 +3,8 @@
 // keypad's decimal key.
 #include "form1_window.h"
 
+#include <thread>
+
 namespace quelmira::test {
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(ClipboardFocusTest, CopyPutsTheWholeDisplayOnTheClipboard) {
     Type(std::string(300, '8'));
     PressKey(VK_INSERT, {false, true}, true);
     EXPECT_EQ(Clipboard(), u"16" + std::u16string(300, u'8'));
+}
+
+// Another program (clipboard history, a remote desktop, a password manager) holding the
+// clipboard open for a moment: the copy waits for it rather than being lost.
+TEST_F(ClipboardFocusTest, CopyWaitsForAnotherProgramToLetGoOfTheClipboard) {
+    Type("16");
+    SetClipboard(u"");
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([opened] {
+        // A window of this other thread, as another program's would be.
+        HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     nullptr, nullptr);
+        const bool open = OpenClipboard(owner) != FALSE;
+        SetEvent(opened);
+        Sleep(300);
+        if (open) {
+            CloseClipboard();
+        }
+        DestroyWindow(owner);
+    });
+    WaitForSingleObject(opened, INFINITE);
+    EXPECT_EQ(Clipboard(), u"(clipboard busy)") << "the other thread holds the clipboard";
+    PressKey('C', {false, true});
+    holder.join();
+    CloseHandle(opened);
+    EXPECT_EQ(Clipboard(), u"16");
 }
 
 struct PasteCase {
@@ -139,6 +167,48 @@ TEST_F(ClipboardFocusTest, PasteIsGreyedWhenNothingWouldPaste) {
     const auto byMenuKey =
         OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
     EXPECT_EQ(byMenuKey.size(), 2u);
+}
+
+// Windows sends WM_CONTEXTMENU for the Menu key and Shift+F10 with both coordinates -1, which
+// in a 64-bit LPARAM may arrive as 0xFFFFFFFF or as -1; either opens the display's menu.
+TEST_F(ClipboardFocusTest, MenuFromTheKeyboardInEitherEncoding) {
+    SetClipboard(u"12");
+    for (const LPARAM fromKeyboard : {static_cast<LPARAM>(-1), static_cast<LPARAM>(0xFFFFFFFF)}) {
+        const auto items = OpenedMenu(*this, [&] {
+            PostMessageW(form_->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form_->Handle()),
+                         fromKeyboard);
+        });
+        EXPECT_EQ(items, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", true}}))
+            << std::hex << fromKeyboard;
+    }
+}
+
+// A right click on the title bar opens the window menu (Move, Close...), which is Windows' own.
+TEST_F(ClipboardFocusTest, RightClickOnTheCaptionOpensTheWindowMenu) {
+    RECT frame;
+    GetWindowRect(form_->Handle(), &frame);
+    POINT clientTop{0, 0};
+    ClientToScreen(form_->Handle(), &clientTop);
+    const POINT caption{frame.left + (frame.right - frame.left) / 3, (frame.top + clientTop.y) / 2};
+    ASSERT_EQ(SendMessageW(form_->Handle(), WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)),
+              HTCAPTION);
+    const auto items = OpenedMenu(*this, {MouseInput(caption, MOUSEEVENTF_RIGHTDOWN),
+                                          MouseInput(caption, MOUSEEVENTF_RIGHTUP)});
+    HMENU windowMenu = GetSystemMenu(form_->Handle(), FALSE);
+    ASSERT_NE(windowMenu, nullptr);
+    std::vector<std::wstring> expected;
+    for (int index = 0; index < GetMenuItemCount(windowMenu); ++index) {
+        wchar_t text[64] = {};
+        GetMenuStringW(windowMenu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
+        expected.push_back(text);
+    }
+    std::vector<std::wstring> texts;
+    for (const MenuItem& item : items) {
+        texts.push_back(item.text);
+    }
+    EXPECT_FALSE(texts.empty()) << "no menu opened";
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Display(), "");
 }
 
 // The keypad's decimal key types what the layout gives it ("." here, "," on a German

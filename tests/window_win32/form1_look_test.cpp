@@ -142,6 +142,11 @@ public:
         }
         return false;
     }
+    static long Count(HWND window, UINT message) {
+        return std::count_if(seen_.begin(), seen_.end(), [&](const CWPSTRUCT& sent) {
+            return sent.hwnd == window && sent.message == message;
+        });
+    }
     static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
         if (code == HC_ACTION) {
             seen_.push_back(*reinterpret_cast<const CWPSTRUCT*>(lParam));
@@ -152,6 +157,49 @@ public:
 private:
     static inline std::vector<CWPSTRUCT> seen_;
 };
+
+// Records the messages sent to this thread's windows while it lives.
+class MessageHook {
+public:
+    MessageHook()
+        : hook_(SetWindowsHookExW(WH_CALLWNDPROC, SeenMessages::Record, nullptr,
+                                  GetCurrentThreadId())) {
+        SeenMessages::Clear();
+    }
+    ~MessageHook() { UnhookWindowsHookEx(hook_); }
+    MessageHook(const MessageHook&) = delete;
+    MessageHook& operator=(const MessageHook&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+
+private:
+    HHOOK hook_;
+};
+
+// The width of the window's own icon of a kind (ICON_SMALL, ICON_BIG), 0 when it has none.
+int IconWidth(HWND window, WPARAM kind) {
+    auto* icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) {
+        return 0;
+    }
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) {
+        DeleteObject(info.hbmColor);
+    }
+    return mask.bmWidth;
+}
+
+// The outer size of Form1 for its client area of 694 x 346 twips-pixels scaled to a DPI.
+SIZE FrameFor(HWND window, LONG clientWidth, LONG clientHeight, UINT dpi) {
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                             dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
 class Form1LookTest : public Form1Window {
 protected:
@@ -184,15 +232,21 @@ TEST_F(Form1LookTest, WindowIsFixedWithCloseBoxOnly) {
     EXPECT_NE(GetClassLongPtrW(form_->Handle(), GCLP_HICONSM), 0) << "no small icon";
 }
 
+// The title bar's and Alt+Tab's icons, each drawn at the size Windows uses at the DPI.
+TEST_F(Form1LookTest, IconsOfTheSizesOfItsDpi) {
+    const auto dpi = static_cast<UINT>(form_->Dpi());
+    EXPECT_EQ(IconWidth(form_->Handle(), ICON_SMALL), GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    EXPECT_EQ(IconWidth(form_->Handle(), ICON_BIG), GetSystemMetricsForDpi(SM_CXICON, dpi));
+}
+
 // The focus marks show from the start: the window clears Windows' "hide focus" state when it
 // is shown (Wine keeps no such state, so the message itself is what can be seen here).
 TEST_F(Form1LookTest, ShowClearsTheHideFocusState) {
-    HHOOK hook =
-        SetWindowsHookExW(WH_CALLWNDPROC, SeenMessages::Record, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
-    SeenMessages::Clear();
-    form_->Show(SW_SHOWNORMAL);
-    UnhookWindowsHookEx(hook);
+    {
+        const MessageHook hook;
+        ASSERT_TRUE(hook.Hooked());
+        form_->Show(SW_SHOWNORMAL);
+    }
     EXPECT_TRUE(SeenMessages::Saw(form_->Handle(), WM_CHANGEUISTATE,
                                   MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)));
 }
@@ -302,21 +356,31 @@ TEST_F(Form1LookTest, TabGoesThroughTheButtonsAndRound) {
 // A move to a monitor of another DPI: Windows sends WM_DPICHANGED with the rectangle it
 // suggests; the window, its controls and fonts follow.
 TEST_F(Form1LookTest, FollowsAMoveToAMonitorOf192Dpi) {
-    RECT suggested;
-    GetWindowRect(form_->Handle(), &suggested);
+    // Windows first asks the size the window wants there, for the rectangle it suggests.
+    // (The frame around a client area of 1388 x 692; what the window gets also depends on how
+    // the system draws the frame at that DPI.)
+    const SIZE frame = FrameFor(form_->Handle(), 1388, 692, 192);
+    SIZE asked{};
+    EXPECT_TRUE(
+        SendMessageW(form_->Handle(), WM_GETDPISCALEDSIZE, 192, reinterpret_cast<LPARAM>(&asked)));
+    EXPECT_EQ(asked.cx, frame.cx);
+    EXPECT_EQ(asked.cy, frame.cy);
+    RECT before;
+    GetWindowRect(form_->Handle(), &before);
+    const RECT suggested{before.left + 40, before.top + 30, before.left + 40 + frame.cx,
+                         before.top + 30 + frame.cy};
+    const MessageHook hook;
+    ASSERT_TRUE(hook.Hooked());
     SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(SeenMessages::Count(form_->Handle(), WM_WINDOWPOSCHANGED), 1)
+        << "moved and sized in one step, so that it does not jump while dragged";
     EXPECT_EQ(form_->Dpi(), 192);
-    // The frame the window asks for around a client area of 1388 x 692 (what it gets also
-    // depends on how the system draws the frame at that DPI).
-    RECT frame{0, 0, 1388, 692};
-    AdjustWindowRectExForDpi(
-        &frame, static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrW(form_->Handle(), GWL_EXSTYLE)), 192);
     RECT window;
     GetWindowRect(form_->Handle(), &window);
-    EXPECT_EQ(window.right - window.left, frame.right - frame.left);
-    EXPECT_EQ(window.bottom - window.top, frame.bottom - frame.top);
+    EXPECT_EQ(EdgesOf(window), EdgesOf(suggested));
+    EXPECT_EQ(IconWidth(form_->Handle(), ICON_SMALL), 32) << "the title bar's icon";
+    EXPECT_EQ(IconWidth(form_->Handle(), ICON_BIG), 64);
     EXPECT_EQ(ClientRectOf(form_->Command(13)), Box(992, 496, 386, 178));
     EXPECT_EQ(ClientRectOf(form_->Label1()), Box(16, 16, 1362, 258));
     EXPECT_EQ(FontOf(form_->Command(1)).lfHeight, -160);
@@ -334,17 +398,36 @@ protected:
     RecordedAnnotations annotations_;
 };
 
+// What a screen reader reads of a control is its client object itself; an annotation of any other
+// object of the window is never heard.
+void ExpectTheControlItself(const Annotation& annotation) {
+    EXPECT_EQ(static_cast<LONG>(annotation.object), OBJID_CLIENT);
+    EXPECT_EQ(static_cast<LONG>(annotation.child), CHILDID_SELF);
+}
+
 TEST_F(AnnotatedForm1Test, ScreenReadersHearTheSpokenNames) {
     for (int number = 1; number <= 13; ++number) {
+        SCOPED_TRACE(number);
         const Annotation* name = annotations_.Find(form_->Command(number), kNameProperty);
-        ASSERT_NE(name, nullptr) << number;
-        EXPECT_EQ(name->text, kSpokenNames[number - 1]) << number;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text, kSpokenNames[number - 1]);
+        ExpectTheControlItself(*name);
     }
+}
+
+TEST_F(AnnotatedForm1Test, AnnotationsGoWithTheWindow) {
+    EXPECT_FALSE(annotations_.annotations.empty());
+    form_.reset();
+    EXPECT_TRUE(annotations_.annotations.empty()) << "left for controls that are gone";
 }
 
 // Named by its text; a long one by its leading digits and its length, so that a screen reader
 // does not queue a million digits on every press.
 TEST_F(AnnotatedForm1Test, DisplayIsNamedByItsTextAndIsALiveRegion) {
+    const Annotation* name = annotations_.Find(form_->Label1(), kNameProperty);
+    ASSERT_NE(name, nullptr);
+    ExpectTheControlItself(*name);
+    EXPECT_EQ(name->scope, ANNO_THIS) << "the display alone, not the controls within it";
     Type("2");
     EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty), L"2");
     for (int count = 0; count < 300; ++count) {
@@ -361,6 +444,7 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByItsTextAndIsALiveRegion) {
     EXPECT_EQ(Display().size(), 1'000'000u) << "a copy still gives every digit";
     const Annotation* live = annotations_.Find(form_->Label1(), kLiveSettingProperty);
     ASSERT_NE(live, nullptr);
+    ExpectTheControlItself(*live);
     EXPECT_EQ(live->value.vt, VT_I4);
     EXPECT_EQ(live->value.lVal, 1) << "polite";
 }

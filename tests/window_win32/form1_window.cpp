@@ -196,8 +196,12 @@ private:
 } // namespace
 
 std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs) {
+    return OpenedMenu(test, [&] { test.SendAll(inputs, false); });
+}
+
+std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open) {
     const MenuReader reader;
-    test.SendAll(inputs, false);
+    open();
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
     MSG message;
     while (!reader.Done() && std::chrono::steady_clock::now() < deadline) {

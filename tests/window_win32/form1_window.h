@@ -8,6 +8,7 @@
 #include "window/win32/form1.h"
 #include "window/win32/message_loop.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -65,8 +66,10 @@ struct MenuItem {
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
-// Carries out the input, which should open a popup menu, reads the menu's items while it is open
-// (a menu runs a message loop of its own), closes it, and gives the items.
+// Runs open, which should open a popup menu, reads the menu's items while it is open (a menu runs
+// a message loop of its own), closes it, and gives the items; none when no menu opened.
+std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open);
+// The same for input that should open a popup menu.
 std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs);
 
 } // namespace quelmira::test

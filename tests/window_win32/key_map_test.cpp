@@ -2,6 +2,8 @@
 // press handlers of the buttons; other keys and modifier combinations run nothing.
 #include "form1_window.h"
 
+#include <imm.h>
+
 namespace quelmira::test {
 namespace {
 
@@ -130,6 +132,19 @@ TEST_F(Form1Window, FullWidthCharactersRunNothing) {
     }
     EXPECT_EQ(Display(), "");
     EXPECT_EQ(FocusName(), "Command1");
+}
+
+// A Japanese keyboard's input method is usually on, and would turn a typed digit into the start
+// of a composition; Form1 and its buttons take no input method, so keys reach the key map.
+TEST_F(Form1Window, NoInputMethodForTheWindowOrItsButtons) {
+    EXPECT_EQ(ImmGetContext(form_->Handle()), nullptr) << "Form1";
+    for (int number = 1; number <= 13; ++number) {
+        HIMC context = ImmGetContext(form_->Command(number));
+        EXPECT_EQ(context, nullptr) << "Command" << number;
+        if (context != nullptr) {
+            ImmReleaseContext(form_->Command(number), context);
+        }
+    }
 }
 
 } // namespace

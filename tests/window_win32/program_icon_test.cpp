@@ -52,7 +52,11 @@ TEST(ProgramIcon, HoldsEachSizeWithThe32PixelImageIn256Colours) {
                   nullptr)
             << "image " << size << " is listed but missing"; // RT_ICON
     }
-    EXPECT_EQ(bits_by_size, (std::map<int, int>{{16, 32}, {32, 8}, {48, 32}, {256, 32}}));
+    // The title bar's and the taskbar's sizes at 100, 125, 150 and 200 per cent, Explorer's 48
+    // and 256.
+    EXPECT_EQ(bits_by_size,
+              (std::map<int, int>{
+                  {16, 32}, {20, 32}, {24, 32}, {32, 8}, {40, 32}, {48, 32}, {64, 32}, {256, 32}}));
 }
 
 TEST(ProgramIcon, ShellExtractsThe32PixelIcon) {

@@ -1,6 +1,6 @@
 // The version details that Windows reads from the program file (Explorer's Details tab, the
 // installer's entry): the project's version in the fixed fields and the strings, and the
-// copyright line of the licence.
+// copyright line of the licence and its holder as the publisher.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -75,6 +75,8 @@ TEST(ProgramVersion, StringsNameTheProgramItsVersionAndCopyright) {
     EXPECT_EQ(VersionString(info, L"ProductName"), L"Quelmira");
     EXPECT_EQ(VersionString(info, L"FileDescription"), L"Quelmira");
     EXPECT_EQ(VersionString(info, L"LegalCopyright"), Wide(QUELMIRA_COPYRIGHT));
+    EXPECT_EQ(VersionString(info, L"CompanyName"), Wide(QUELMIRA_COPYRIGHT_HOLDER))
+        << "the publisher, as Task Manager shows it";
 }
 
 } // namespace

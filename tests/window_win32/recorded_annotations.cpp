@@ -24,38 +24,65 @@ std::wstring KeyOf(const GUID& property) {
     return text;
 }
 
+// The type the service takes for the properties it knows (a name is a string, the live setting
+// a number); VT_EMPTY for any other property.
+VARTYPE TypeOf(const GUID& property) {
+    if (IsEqualGUID(property, kNameProperty)) {
+        return VT_BSTR;
+    }
+    if (IsEqualGUID(property, kLiveSettingProperty)) {
+        return VT_I4;
+    }
+    return VT_EMPTY;
+}
+
+bool Accepts(const GUID& property, VARTYPE type) {
+    const VARTYPE wanted = TypeOf(property);
+    return wanted == VT_EMPTY || wanted == type;
+}
+
 // Records the per-window calls; the others are not used by Form1 and report so.
 class RecordingServices final : public ComObject<IAccPropServices> {
 public:
     explicit RecordingServices(RecordedAnnotations& record)
         : ComObject(kAccPropServicesInterface), record_(record) {}
 
-    HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD, DWORD, MSAAPROPID property,
-                                          VARIANT value) override {
-        Annotation& annotation = entry(window, property);
+    HRESULT STDMETHODCALLTYPE SetHwndProp(HWND window, DWORD object, DWORD child,
+                                          MSAAPROPID property, VARIANT value) override {
+        if (!Accepts(property, value.vt)) {
+            return E_INVALIDARG;
+        }
+        Annotation& annotation = entry(window, object, child, property);
         VariantCopy(&annotation.value, &value);
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD, DWORD, MSAAPROPID property,
-                                             LPCWSTR text) override {
-        entry(window, property).text = text;
+    HRESULT STDMETHODCALLTYPE SetHwndPropStr(HWND window, DWORD object, DWORD child,
+                                             MSAAPROPID property, LPCWSTR text) override {
+        if (text == nullptr || !Accepts(property, VT_BSTR)) {
+            return E_INVALIDARG;
+        }
+        entry(window, object, child, property).text = text;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE SetHwndPropServer(HWND window, DWORD, DWORD,
+    HRESULT STDMETHODCALLTYPE SetHwndPropServer(HWND window, DWORD object, DWORD child,
                                                 const MSAAPROPID* properties, int count,
-                                                IAccPropServer* server, AnnoScope) override {
+                                                IAccPropServer* server, AnnoScope scope) override {
+        if (server == nullptr) {
+            return E_INVALIDARG;
+        }
         for (int index = 0; index < count; ++index) {
-            Annotation& annotation = entry(window, properties[index]);
+            Annotation& annotation = entry(window, object, child, properties[index]);
             server->AddRef();
             annotation.server = server;
-            annotation.fromServer = true;
+            annotation.scope = scope;
         }
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD, DWORD,
+    HRESULT STDMETHODCALLTYPE ClearHwndProps(HWND window, DWORD object, DWORD child,
                                              const MSAAPROPID* properties, int count) override {
         for (int index = 0; index < count; ++index) {
-            const auto found = record_.annotations.find({window, KeyOf(properties[index])});
+            const auto found =
+                record_.annotations.find({window, object, child, KeyOf(properties[index])});
             if (found != record_.annotations.end()) {
                 if (found->second.server != nullptr) {
                     found->second.server->Release();
@@ -106,8 +133,11 @@ public:
     }
 
 private:
-    Annotation& entry(HWND window, const GUID& property) {
-        return record_.annotations[{window, KeyOf(property)}];
+    Annotation& entry(HWND window, DWORD object, DWORD child, const GUID& property) {
+        Annotation& annotation = record_.annotations[{window, object, child, KeyOf(property)}];
+        annotation.object = object;
+        annotation.child = child;
+        return annotation;
     }
 
     RecordedAnnotations& record_;
@@ -156,8 +186,13 @@ RecordedAnnotations::~RecordedAnnotations() {
 }
 
 const Annotation* RecordedAnnotations::Find(HWND window, const GUID& property) const {
-    const auto found = annotations.find({window, KeyOf(property)});
-    return found == annotations.end() ? nullptr : &found->second;
+    const std::wstring key = KeyOf(property);
+    for (const auto& [identity, annotation] : annotations) {
+        if (identity.window == window && identity.property == key) {
+            return &annotation;
+        }
+    }
+    return nullptr;
 }
 
 std::wstring RecordedAnnotations::AskServer(HWND window, const GUID& property) const {

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UiStateCase{"show_focus", MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
                                 MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)},
                     UiStateCase{"initialize", MAKEWPARAM(UIS_INITIALIZE, 0),
-                                MAKEWPARAM(UIS_INITIALIZE, 0)}),
+                                MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)},
+                    UiStateCase{"initialize_focus_and_accelerators",
+                                MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+                                MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,10 +6,29 @@
 namespace quelmira {
 namespace {
 
+// Other programs open the clipboard for a moment now and then (clipboard history, a remote
+// desktop, a password manager), and OpenClipboard fails while one has it. A copy, a paste and
+// the menu's look at the clipboard wait for it, up to about half a second, rather than being
+// lost.
+constexpr int kOpenAttempts = 25;
+constexpr DWORD kPauseBetweenAttempts = 20; // milliseconds
+
+bool OpenClipboardPatiently(HWND owner) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner)) {
+            return true;
+        }
+        if (attempt == kOpenAttempts) {
+            return false;
+        }
+        Sleep(kPauseBetweenAttempts);
+    }
+}
+
 // Holds the clipboard open for one scope.
 class OpenClipboardScope {
 public:
-    explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+    explicit OpenClipboardScope(HWND owner) : open_(OpenClipboardPatiently(owner)) {}
     ~OpenClipboardScope() {
         if (open_) {
             CloseClipboard();

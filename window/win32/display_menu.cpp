@@ -3,6 +3,8 @@
 #include "window/control_table.h"
 #include "window/win32/wide_text.h"
 
+#include <windowsx.h>
+
 namespace quelmira {
 namespace {
 
@@ -10,6 +12,10 @@ constexpr UINT kCopyItem = 1;
 constexpr UINT kPasteItem = 2;
 
 } // namespace
+
+bool MenuFromKeyboard(LPARAM where) {
+    return GET_X_LPARAM(where) == -1 && GET_Y_LPARAM(where) == -1;
+}
 
 DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool pastable) {
     HMENU menu = CreatePopupMenu();

@@ -9,6 +9,9 @@ void ShowFocusMarks(HWND window) {
 std::optional<WPARAM> WithoutHidingFocus(WPARAM change) {
     const WORD action = LOWORD(change);
     const WORD flags = HIWORD(change);
+    if (action == UIS_INITIALIZE) {
+        return MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS);
+    }
     if (action != UIS_SET || (flags & UISF_HIDEFOCUS) == 0) {
         return change;
     }

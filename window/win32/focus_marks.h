@@ -13,7 +13,8 @@ namespace quelmira {
 void ShowFocusMarks(HWND window);
 
 // A WM_CHANGEUISTATE's wParam without the request to hide focus marks; nullopt when nothing else
-// is asked, so the message can be dropped.
+// is asked, so the message can be dropped. A request to set the state from the last input
+// (UIS_INITIALIZE), which hides the marks after mouse use, becomes one to show them.
 std::optional<WPARAM> WithoutHidingFocus(WPARAM change);
 
 } // namespace quelmira

@@ -7,6 +7,7 @@
 #include "window/win32/display_menu.h"
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
+#include "window/win32/input_method.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
@@ -37,9 +38,13 @@ void Place(HWND control, const RECT& rect) {
                  rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Once per process: a second Form1 (as in tests) finds the class there.
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) {
+        return;
+    }
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
@@ -48,7 +53,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
                                                         GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     windowClass.lpszClassName = kWindowClass;
-    // Registering twice (a second Form1 in one process, as in tests) fails harmlessly.
     RegisterClassExW(&windowClass);
 }
 
@@ -68,7 +72,8 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, HighContrastQuery highC
 
 Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
     : instance_(instance), familyInstalled_(FontFamilyInstalled()),
-      highContrast_(std::move(highContrast)), paint_(highContrast_()) {
+      highContrast_(std::move(highContrast)), paint_(highContrast_()),
+      icons_(instance, kIconResource) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };
@@ -76,7 +81,7 @@ Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
     // Made at the system's DPI, everything in place from the start; a window that Windows puts
     // on a monitor of another DPI is then laid out again for that one.
     dpi_ = static_cast<int>(GetDpiForSystem());
-    const SIZE frame = FrameSize();
+    const SIZE frame = FrameSize(dpi_);
     CreateWindowExW(kWindowExStyle, kWindowClass, Wide(kWindowTitle), kWindowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, frame.cx, frame.cy, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) {
@@ -85,7 +90,9 @@ Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
     makeFonts();
     createControls();
     if (const auto dpi = static_cast<int>(GetDpiForWindow(window_)); dpi != dpi_) {
-        applyDpi(dpi);
+        applyDpi(dpi, nullptr);
+    } else {
+        icons_.Apply(window_, dpi_);
     }
     load();
 }
@@ -144,8 +151,10 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         followSystemColours();
         break;
     case WM_CONTEXTMENU:
-        showContextMenu(lParam);
-        return 0;
+        if (showContextMenu(lParam)) {
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             rememberFocus();
@@ -156,13 +165,14 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
-    case WM_DPICHANGED: {
-        applyDpi(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    case WM_GETDPISCALEDSIZE:
+        // Asked before a move to a monitor of another DPI, so that the rectangle Windows then
+        // suggests has the window's own size there.
+        *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<int>(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        applyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_CHANGEUISTATE:
         if (const auto kept = WithoutHidingFocus(wParam)) {
             wParam = *kept;
@@ -176,8 +186,7 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
-        window_ = nullptr;
-        break;
+        return DefWindowProcW(std::exchange(window_, nullptr), message, wParam, lParam);
     default:
         break;
     }
@@ -214,23 +223,29 @@ void Form1::createControls() {
         KeepDefaultLookWithFocus(button);
         commands_[index] = button;
     }
+    TurnOffInputMethod(window_);
 }
 
-void Form1::applyDpi(int dpi) {
+void Form1::applyDpi(int dpi, const RECT* suggested) {
     dpi_ = dpi;
-    const SIZE frame = FrameSize();
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // Moved and sized in one step: in two, a window dragged to another monitor jumps under the
+    // cursor in between. The size is the window's own, which is what Windows suggests too once
+    // it has asked WM_GETDPISCALEDSIZE.
+    const SIZE frame = FrameSize(dpi_);
+    const POINT at = suggested != nullptr ? POINT{suggested->left, suggested->top} : POINT{};
+    SetWindowPos(window_, nullptr, at.x, at.y, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (suggested != nullptr ? 0 : SWP_NOMOVE));
     layOutControls();
     // The new fonts are set before the old ones go, so no control is left with a deleted font.
     const Fonts old = std::exchange(fonts_, {});
     makeFonts();
     setFonts();
+    icons_.Apply(window_, dpi_);
 }
 
-SIZE Form1::FrameSize() const {
-    RECT frame = PixelRect(kClientArea, dpi_);
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi_));
+SIZE Form1::FrameSize(int dpi) const {
+    RECT frame = PixelRect(kClientArea, dpi);
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -307,15 +322,15 @@ void Form1::paste() {
     }
 }
 
-void Form1::showContextMenu(LPARAM where) {
+bool Form1::showContextMenu(LPARAM where) {
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     RECT display;
     GetWindowRect(label1_, &display);
-    if (where == -1) {
-        // From the keyboard: at the display's top left.
+    if (MenuFromKeyboard(where)) {
+        // At the display's top left.
         at = {display.left + 1, display.top + 1};
     } else if (!PtInRect(&display, at)) {
-        return;
+        return false;
     }
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
     const bool pastable = clipboard && PastableNumber(*clipboard);
@@ -329,6 +344,7 @@ void Form1::showContextMenu(LPARAM where) {
     case DisplayMenuChoice::None:
         break;
     }
+    return true;
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {

@@ -6,6 +6,7 @@
 #include "window/win32/button_keys.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
+#include "window/win32/window_icons.h"
 #include "window/win32/window_paint.h"
 
 #include <array>
@@ -50,9 +51,10 @@ private:
     HWND createControl(const wchar_t* windowClass, const wchar_t* text, DWORD style,
                        const TwipsRect& place, int id, HFONT font);
     void createControls();
-    void applyDpi(int dpi);
-    // The window's outer size for the client area of the table at the current DPI.
-    SIZE FrameSize() const;
+    // suggested: where Windows moves the window with the new DPI; nullptr keeps it in place.
+    void applyDpi(int dpi, const RECT* suggested);
+    // The window's outer size for the client area of the table at a DPI.
+    SIZE FrameSize(int dpi) const;
     void layOutControls();
     void makeFonts();
     void setFonts();
@@ -62,7 +64,8 @@ private:
     bool runKeyCommand(HWND button, const KeyCommand& command);
     void copy();
     void paste();
-    void showContextMenu(LPARAM where);
+    // Gives whether it was the display's menu; any other is Windows' own (the window menu).
+    bool showContextMenu(LPARAM where);
     void showOutcome(const PressOutcome& outcome);
     // Gives whether the label's own text changed.
     bool showDisplayText();
@@ -92,6 +95,7 @@ private:
     Fonts fonts_;
     HighContrastQuery highContrast_;
     WindowPaint paint_;
+    WindowIcons icons_;
     std::wstring shownText_;
 
     KeyCommandHandler keyHandler_;

@@ -57,6 +57,7 @@ protected:
     void PressDirectly(int number);
 
     std::unique_ptr<Form1> form_;
+    int alerts_ = 0; // the sounds of refused pastes
 };
 
 struct MenuItem {
@@ -66,7 +67,8 @@ struct MenuItem {
 };
 
 // Carries out the input, which should open a popup menu, reads the menu's items while it is open
-// (a menu runs a message loop of its own), closes it, and gives the items.
-std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs);
+// (a menu runs a message loop of its own), closes it, or clicks the item at position choose, and
+// gives the items.
+std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs, int choose = -1);
 
 } // namespace quelmira::test

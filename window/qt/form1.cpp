@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 namespace quelmira {
 
@@ -43,7 +44,7 @@ std::u16string_view Utf16(const QString& text) {
 
 } // namespace
 
-Form1::Form1() : QWidget(nullptr, kWindowFlags) {
+Form1::Form1(AlertSound alert) : QWidget(nullptr, kWindowFlags), alert_(std::move(alert)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(kWindowTitle));
     setWindowIcon(WindowIcon());
@@ -139,6 +140,8 @@ void Form1::paste() {
     const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (const auto outcome = Paste(Utf16(clipboard))) {
         showOutcome(*outcome);
+    } else {
+        alert_();
     }
 }
 
@@ -148,7 +151,7 @@ void Form1::showContextMenu(const QPoint& where) {
             [this] { copy(); });
     QAction* pasteAction = menu.addAction(QString::fromUtf16(kPasteCaption));
     const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    pasteAction->setEnabled(PastableNumber(Utf16(clipboard)).has_value());
+    pasteAction->setEnabled(IsPastable(Utf16(clipboard)));
     connect(pasteAction, &QAction::triggered, this, [this] { paste(); });
     menu.exec(where);
 }

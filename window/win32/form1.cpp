@@ -57,20 +57,24 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
+void Form1::SystemAlert() {
+    MessageBeep(MB_OK);
+}
+
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, AlertSound alert) {
     // The push buttons and the label of the common controls' version 6, which the manifest asks
     // for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    auto form = std::make_unique<Form1>(instance, CreateToken{});
+    auto form = std::make_unique<Form1>(instance, std::move(alert), CreateToken{});
     if (form->window_ == nullptr) {
         return nullptr;
     }
     return form;
 }
 
-Form1::Form1(HINSTANCE instance, CreateToken)
-    : instance_(instance), familyInstalled_(FontFamilyInstalled()),
+Form1::Form1(HINSTANCE instance, AlertSound alert, CreateToken)
+    : instance_(instance), alert_(std::move(alert)), familyInstalled_(FontFamilyInstalled()),
       formBrush_(CreateSolidBrush(ColourOf(kFormColour))),
       displayBrush_(CreateSolidBrush(ColourOf(kDisplayColour))) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
@@ -296,11 +300,11 @@ void Form1::copy() {
 
 void Form1::paste() {
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
-    if (!clipboard) {
-        return;
-    }
-    if (const auto outcome = core_.Paste(*clipboard)) {
+    const auto outcome = clipboard ? core_.Paste(*clipboard) : std::nullopt;
+    if (outcome) {
         showOutcome(*outcome);
+    } else {
+        alert_();
     }
 }
 
@@ -315,7 +319,7 @@ void Form1::showContextMenu(LPARAM where) {
         return;
     }
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
-    const bool pastable = clipboard && PastableNumber(*clipboard);
+    const bool pastable = clipboard && IsPastable(*clipboard);
     switch (ChooseFromDisplayMenu(window_, at, pastable)) {
     case DisplayMenuChoice::Copy:
         copy();

@@ -8,6 +8,7 @@
 #include "window/win32/win32.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace quelmira {
@@ -17,16 +18,20 @@ namespace quelmira {
 // the display text afterwards; sizes and fonts follow the DPI of the window's monitor.
 class Form1 {
 public:
+    // The sound a refused paste makes: the system's alert, unless a test listens instead.
+    using AlertSound = std::function<void()>;
+    static void SystemAlert();
+
     // Creates the window, hidden, at the system's default position, with its controls laid out
     // for its monitor's DPI and the entry started. nullptr when Windows refuses the window.
-    static std::unique_ptr<Form1> Create(HINSTANCE instance);
+    static std::unique_ptr<Form1> Create(HINSTANCE instance, AlertSound alert = SystemAlert);
 
 private:
     struct CreateToken {};
 
 public:
     // For Create only.
-    Form1(HINSTANCE instance, CreateToken);
+    Form1(HINSTANCE instance, AlertSound alert, CreateToken);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -72,6 +77,7 @@ private:
     // The entry comes first: it is made before, and outlives, every window and control.
     Form1Core core_;
     HINSTANCE instance_;
+    AlertSound alert_;
     HWND window_ = nullptr;
     HWND label1_ = nullptr;
     std::array<HWND, kButtons.size()> commands_{};

@@ -2,6 +2,7 @@
 
 #include "window/paste_text.h"
 #include "window/qt/display_label.h"
+#include "window/qt/display_tooltip.h"
 #include "window/qt/fonts.h"
 #include "window/qt/key_router.h"
 #include "window/qt/window_icon.h"
@@ -76,6 +77,7 @@ void Form1::createLabel() {
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(*label1_, kDisplayColour);
+    new DisplayTooltip(DisplayText(), label1_);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });

@@ -134,7 +134,7 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 press(number);
             }
         }
-        return 0; // IDOK and IDCANCEL among them: nothing of the kind here
+        return 0; // IDOK, IDCANCEL and the label's clicks among them: nothing of the kind here
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label1_) {
             return colourDisplay(reinterpret_cast<HDC>(wParam));
@@ -149,6 +149,11 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
         showContextMenu(lParam);
         return 0;
+    case WM_NOTIFY:
+        if (tooltip_.Answer(*reinterpret_cast<NMHDR*>(lParam))) {
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             rememberFocus();
@@ -199,9 +204,11 @@ HWND Form1::createControl(const wchar_t* windowClass, const wchar_t* text, DWORD
 }
 
 void Form1::createControls() {
-    label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kLabel1Rect, kLabel1Id,
-                            fonts_.display.get());
+    // SS_NOTIFY: the label takes the mouse for its tooltip, rather than passing it to the window.
+    label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+                            kLabel1Rect, kLabel1Id, fonts_.display.get());
     accessibility_.DescribeDisplay(label1_, [this] { return Widened(DisplayText()); });
+    tooltip_.Create(window_, label1_, DisplayText());
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
         const int id = kFirstCommandId + static_cast<int>(index);

@@ -4,6 +4,7 @@
 #include "window/form1_core.h"
 #include "window/win32/accessibility.h"
 #include "window/win32/button_keys.h"
+#include "window/win32/display_tooltip.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
 
@@ -40,6 +41,7 @@ public:
 
     HWND Handle() const { return window_; }
     HWND Label1() const { return label1_; }
+    HWND Label1Tooltip() const { return tooltip_.Handle(); }
     // Command<number>, 1 to 13.
     HWND Command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
     int Dpi() const { return dpi_; }
@@ -97,6 +99,7 @@ private:
 
     KeyCommandHandler keyHandler_;
     Accessibility accessibility_;
+    DisplayTooltip tooltip_;
 };
 
 } // namespace quelmira

@@ -2,6 +2,8 @@
 // press handlers of the buttons; other keys and modifier combinations run nothing.
 #include "form1_window.h"
 
+#include <ostream>
+
 namespace quelmira::test {
 namespace {
 
@@ -11,6 +13,10 @@ struct TypedCase {
     std::string display;
     std::string focus;
 };
+
+void PrintTo(const TypedCase& typed, std::ostream* out) {
+    *out << "typed " << testing::PrintToString(std::string(typed.typed));
+}
 
 class TypedTest : public Form1Window, public testing::WithParamInterface<TypedCase> {};
 
@@ -76,6 +82,11 @@ struct KeyCase {
     WORD key;
     Held held;
 };
+
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << "virtual key 0x" << std::hex << key.key << std::dec << (key.held.shift ? ", Shift" : "")
+         << (key.held.control ? ", Ctrl" : "") << (key.held.alt ? ", Alt" : "");
+}
 
 class UnmappedKeyTest : public Form1Window, public testing::WithParamInterface<KeyCase> {};
 

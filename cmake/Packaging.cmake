@@ -11,17 +11,20 @@ set(QUELMIRA_SCREENSHOT_URL "${QUELMIRA_HOMEPAGE}/raw/main/docs/screenshot.png"
 set(QUELMIRA_PACKAGE_MAINTAINER "Quelmira developers <quelmira@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 
-# Stops the configuration when the newest release named in FILE (the first match of REGEX, whose
-# first group is the version) is not this project's version, so that the package never ships
-# release notes of an older version.
+# Stops the configuration when the version FILE names first (the first match of REGEX, whose
+# first group is the version) is not this project's version, so that neither the package's
+# release notes nor a read-me speak of another version.
 function(quelmira_check_newest_release file regex)
-    file(STRINGS ${file} newest REGEX "${regex}" LIMIT_COUNT 1)
+    file(STRINGS ${file} newest REGEX "${regex}" LIMIT_COUNT 1 ENCODING UTF-8)
     string(REGEX MATCH "${regex}" _ "${newest}")
     if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-        message(FATAL_ERROR "${file}: the newest release is '${CMAKE_MATCH_1}', the project is "
-                            "${PROJECT_VERSION}; add a release to it")
+        message(FATAL_ERROR "${file}: names version '${CMAKE_MATCH_1}' first, the project is "
+                            "${PROJECT_VERSION}; bring it up to date")
     endif()
 endfunction()
+
+quelmira_check_newest_release(${PROJECT_SOURCE_DIR}/README.md "^\\*\\*Version ([0-9.]+[0-9])")
+quelmira_check_newest_release(${PROJECT_SOURCE_DIR}/README.ja.md "^\\*\\*バージョン ([0-9.]+[0-9])")
 
 # Writes FILE.gz beside FILE the way Debian wants it: best compression, and no name or time stamp
 # inside (gzip -n), so that the same sources make the same package.

@@ -2,10 +2,12 @@
 
 usage: x11.py close WINDOW_ID
        x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png
+       x11.py bells FILE
 
 As a command, on the X display in $DISPLAY: close sends WM_DELETE_WINDOW to the window
 WINDOW_ID (decimal), as a window manager does when the window's close box is clicked; grab
-saves the given part of the window as a PNG picture.
+saves the given part of the window as a PNG picture; bells appends a line to FILE for every
+ring of the keyboard bell (XKB's bell notification), until the display closes.
 As a module: libx11 with the argument and result types of the functions used here, the event
 types, and close_window(display, window).
 """
@@ -15,6 +17,9 @@ import sys
 import zlib
 
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+XKB_USE_CORE_KEYBOARD = 0x100
+XKB_BELL_NOTIFY = 8
+XKB_BELL_NOTIFY_MASK = 1 << 8
 MAP_NOTIFY = 19
 CLIENT_MESSAGE = 33
 Z_PIXMAP = 2
@@ -39,6 +44,9 @@ libx11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
 libx11.XDestroyImage.argtypes = [ctypes.c_void_p]
 libx11.XInternAtom.restype = ctypes.c_ulong
 libx11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+libx11.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
+libx11.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong,
+                                   ctypes.c_ulong]
 
 
 class MapEvent(ctypes.Structure):
@@ -54,9 +62,15 @@ class ClientMessage(ctypes.Structure):
                 ("data", ctypes.c_long * 5)]
 
 
+class XkbEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("time", ctypes.c_ulong),
+                ("xkb_type", ctypes.c_int), ("device", ctypes.c_uint)]
+
+
 class Event(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xmap", MapEvent), ("xclient", ClientMessage),
-                ("pad", ctypes.c_long * 24)]
+                ("xkb", XkbEvent), ("pad", ctypes.c_long * 24)]
 
 
 libx11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
@@ -92,6 +106,26 @@ def grab(display, window, x, y, width, height):
     return rows
 
 
+def record_bells(display, path):
+    """Appends a line to the file at path for every ring of the bell, until the display closes."""
+    opcode, event_base, error_base = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    major, minor = ctypes.c_int(1), ctypes.c_int(0)
+    if not libx11.XkbQueryExtension(display, ctypes.byref(opcode), ctypes.byref(event_base),
+                                    ctypes.byref(error_base), ctypes.byref(major),
+                                    ctypes.byref(minor)):
+        raise SystemExit("x11.py: the X server has no keyboard extension")
+    libx11.XkbSelectEvents(display, XKB_USE_CORE_KEYBOARD, XKB_BELL_NOTIFY_MASK,
+                           XKB_BELL_NOTIFY_MASK)
+    libx11.XFlush(display)
+    event = Event()
+    with open(path, "a", encoding="ascii") as out:
+        while True:
+            libx11.XNextEvent(display, ctypes.byref(event))
+            if event.type == event_base.value and event.xkb.xkb_type == XKB_BELL_NOTIFY:
+                out.write("bell\n")
+                out.flush()
+
+
 def write_png(path, rows):
     """An 8-bit RGB PNG file of the rows; standard library only."""
     def chunk(kind, body):
@@ -105,13 +139,17 @@ def write_png(path, rows):
 
 
 def main():
-    commands = {"close": 3, "grab": 8}
+    commands = {"close": 3, "grab": 8, "bells": 3}
     if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
         raise SystemExit("usage: x11.py close WINDOW_ID\n"
-                         "       x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png")
+                         "       x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png\n"
+                         "       x11.py bells FILE")
     display = libx11.XOpenDisplay(None)
     if not display:
         raise SystemExit("x11.py: cannot open the display")
+    if sys.argv[1] == "bells":
+        record_bells(display, sys.argv[2])
+        return
     window = int(sys.argv[2], 0)
     if sys.argv[1] == "close":
         close_window(display, window)

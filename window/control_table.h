@@ -106,6 +106,7 @@ inline constexpr char16_t kPasteCaption[] = u"貼り付け";
 
 // Command<n> of the table.
 constexpr int kRootButton = 13;
+constexpr int kClearButton = 12;
 constexpr int kPointButton = 11;
 
 constexpr const ButtonRow& Command(int number) {

@@ -28,23 +28,21 @@ PressOutcome Form1Core::Press(int number) {
 }
 
 std::optional<PressOutcome> Form1Core::Paste(std::u16string_view clipboard) {
-    const auto number = PastableNumber(clipboard);
+    const auto number = PastedNumber(clipboard);
     if (!number) {
         return std::nullopt;
     }
+    Press(kClearButton);
     PressOutcome pasted;
-    for (const char16_t character : *number) {
-        // Every character of a pastable number is in the key map; one that is not is skipped.
-        const auto button = MappedButton(static_cast<std::int16_t>(character));
-        if (!button) {
-            continue;
-        }
-        const PressOutcome one = Press(*button);
-        if (one.focus == FocusToRoot::Yes) {
+    for (const char character : *number) {
+        // A pasted number is digits and at most one point, all of them in the key map.
+        const PressOutcome typed = Press(MappedButton(character).value_or(0));
+        if (typed.focus == FocusToRoot::Yes) {
             pasted.focus = FocusToRoot::Yes;
         }
-        pasted.announce = pasted.announce || one.announce;
     }
+    // Heard once, even where the display shows what it showed before.
+    pasted.announce = true;
     return pasted;
 }
 

@@ -25,8 +25,9 @@ public:
     // The press handler of Command<number>, run by a click and by the key map alike.
     PressOutcome Press(int number);
 
-    // Types the number a clipboard text holds, character by character, as the key map would;
-    // nullopt, with nothing changed, when the text holds no number Form1 takes.
+    // Puts the number a clipboard text holds in place of whatever the display shows, in either
+    // mode, as "消" and then typing it would (see PastedNumber); nullopt, with nothing changed,
+    // when the text holds no number Form1 takes.
     std::optional<PressOutcome> Paste(std::u16string_view clipboard);
 
     const std::string& DisplayText() const { return entry_.DisplayText(); }

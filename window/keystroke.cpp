@@ -1,6 +1,5 @@
 #include "window/keystroke.h"
 
-#include "window/control_table.h"
 #include "window/key_map.h"
 
 namespace quelmira {
@@ -14,49 +13,30 @@ constexpr KeyCommand Do(KeyCommandKind kind) {
     return {kind, 0};
 }
 
-bool ControlOnly(const Modifiers& held) {
-    return held.control && !held.shift;
-}
-
-bool ShiftOnly(const Modifiers& held) {
-    return held.shift && !held.control;
-}
-
 bool TypesDigitOrPoint(std::int16_t code) {
     return (code >= '0' && code <= '9') || code == '.';
 }
 
-// Keys that do the same whatever they type, or that type nothing.
-std::optional<KeyCommand> CommandForNamedKey(const Keystroke& stroke) {
+bool Holds(KeyCondition condition, const Keystroke& stroke) {
     const Modifiers& held = stroke.modifiers;
-    switch (stroke.key) {
-    case NamedKey::Enter:
-        return Do(KeyCommandKind::PressFocused);
-    case NamedKey::KeypadDecimal:
-        // Only when it types (Num Lock on), and as the point whatever the layout gives it.
-        if (stroke.character && !held.control) {
-            return Press(kPointButton);
+    switch (condition) {
+    case KeyCondition::None:
+        return true;
+    case KeyCondition::ControlOnly:
+        return held.control && !held.shift;
+    case KeyCondition::ShiftOnly:
+        return held.shift && !held.control;
+    case KeyCondition::TypesWithoutControl:
+        return stroke.character.has_value() && !held.control;
+    }
+    return false;
+}
+
+std::optional<KeyCommand> CommandForNamedKey(const Keystroke& stroke) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.key == stroke.key && Holds(binding.condition, stroke)) {
+            return binding.command;
         }
-        return std::nullopt;
-    case NamedKey::Insert:
-        if (ControlOnly(held)) {
-            return Do(KeyCommandKind::Copy);
-        }
-        if (ShiftOnly(held)) {
-            return Do(KeyCommandKind::Paste);
-        }
-        return std::nullopt;
-    case NamedKey::LetterC:
-        return ControlOnly(held) ? std::optional(Do(KeyCommandKind::Copy)) : std::nullopt;
-    case NamedKey::LetterV:
-        return ControlOnly(held) ? std::optional(Do(KeyCommandKind::Paste)) : std::nullopt;
-    case NamedKey::F10:
-        return ShiftOnly(held) ? std::optional(Do(KeyCommandKind::ShowContextMenu)) : std::nullopt;
-    case NamedKey::Menu:
-        return Do(KeyCommandKind::ShowContextMenu);
-    case NamedKey::Space:
-    case NamedKey::Other:
-        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "window/control_table.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quelmira {
 namespace {
@@ -12,6 +13,10 @@ struct PixelCase {
     int dpi;
     int pixels;
 };
+
+void PrintTo(const PixelCase& c, std::ostream* out) {
+    *out << c.twips << " twips at " << c.dpi << " DPI";
+}
 
 class PixelsTest : public testing::TestWithParam<PixelCase> {};
 

@@ -1,8 +1,11 @@
 // Form1's press handler without a window: each button's operation with its focus request and
-// whether screen readers are told, and pasting as typing.
+// whether screen readers are told, and pasting in place of the display.
+#include "tests/model/paste_cases.h"
 #include "window/form1_core.h"
+#include "window/key_map.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace quelmira {
 namespace {
@@ -67,38 +70,51 @@ TEST_F(Form1CoreTest, PressesOutsideTheTableDoNothing) {
     EXPECT_EQ(core_.DisplayText(), "");
 }
 
-TEST_F(Form1CoreTest, PasteTypesTheNumberAsKeysWould) {
-    const auto pasted = core_.Paste(u"  .25\n");
-    ASSERT_TRUE(pasted);
-    EXPECT_EQ(core_.DisplayText(), ".25");
-    EXPECT_EQ(pasted->focus, FocusToRoot::Yes);
-    EXPECT_TRUE(pasted->announce);
-    EXPECT_EQ(core_.Entry().PointTyped(), 1);
-
-    // A second point is ignored, as typing it would be.
-    ASSERT_TRUE(core_.Paste(u"1.5"));
-    EXPECT_EQ(core_.DisplayText(), ".2515");
-}
-
-TEST_F(Form1CoreTest, PasteAfterARootTakesNothing) {
-    PressAll({1, 6, kRoot});
-    const auto pasted = core_.Paste(u"25");
-    ASSERT_TRUE(pasted) << "the text is a number; the entry ignores it as it ignores keys";
-    EXPECT_EQ(core_.DisplayText(), "4");
-    EXPECT_EQ(pasted->focus, FocusToRoot::No);
-    EXPECT_FALSE(pasted->announce);
-}
-
-TEST_F(Form1CoreTest, RefusedPasteChangesNothing) {
-    PressAll({1, kPoint});
-    for (const char16_t* refused : {u"1,6", u"-4", u"1e5", u"1.2.3", u"12a", u"１２", u""}) {
-        EXPECT_FALSE(core_.Paste(refused));
+class Form1CorePasteTest : public Form1CoreTest,
+                           public testing::WithParamInterface<test::PasteCase> {
+protected:
+    void Type(std::string_view keys) {
+        for (const char key : keys) {
+            core_.Press(MappedButton(key).value_or(0));
+        }
     }
-    EXPECT_EQ(core_.DisplayText(), "1.");
+};
+
+TEST_P(Form1CorePasteTest, ReplacesTheDisplayOrChangesNothing) {
+    const test::PasteCase& paste = GetParam();
+    for (const char click : std::string_view(paste.clicksBefore)) {
+        core_.Press(test::ButtonFor(click));
+    }
+    const RootEntry before = core_.Entry();
+    const auto outcome = core_.Paste(paste.clipboard);
+    ASSERT_EQ(outcome.has_value(), paste.pasted.has_value());
+    if (outcome) {
+        EXPECT_EQ(core_.DisplayText(), *paste.pasted);
+        EXPECT_EQ(core_.Entry().EntryMode(), 1);
+        EXPECT_EQ(outcome->focus, FocusToRoot::Yes);
+        EXPECT_TRUE(outcome->announce);
+    } else {
+        EXPECT_EQ(core_.DisplayText(), before.DisplayText());
+        EXPECT_EQ(core_.Entry().EntryMode(), before.EntryMode());
+        EXPECT_EQ(core_.Entry().PointTyped(), before.PointTyped());
+    }
+    Type(paste.typedAfter);
+    EXPECT_EQ(core_.DisplayText(), paste.displayAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, Form1CorePasteTest, testing::ValuesIn(test::PasteCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1CoreTest, PointTypedFollowsThePastedNumber) {
+    PressAll({1, kPoint});
+    ASSERT_TRUE(core_.Paste(u"25"));
+    EXPECT_EQ(core_.Entry().PointTyped(), 0);
+    ASSERT_TRUE(core_.Paste(u"2.5"));
     EXPECT_EQ(core_.Entry().PointTyped(), 1);
 }
 
 TEST_F(Form1CoreTest, PasteOfAMillionDigitsLandsWhole) {
+    PressAll({1, kPoint});
     const std::u16string digits(1'000'000, u'3');
     ASSERT_TRUE(core_.Paste(digits));
     EXPECT_EQ(core_.DisplayText(), std::string(1'000'000, '3'));

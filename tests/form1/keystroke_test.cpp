@@ -3,7 +3,9 @@
 #include "window/keystroke.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace quelmira {
 namespace {
@@ -20,6 +22,31 @@ struct Case {
     Keystroke stroke;
     KeyCommand expected;
 };
+
+// The stroke, for a failing case's report and the test's name: "Insert, Shift" or "Other '5',
+// Ctrl".
+void PrintTo(const Case& c, std::ostream* out) {
+    constexpr const char* kKeyNames[] = {"Other",   "Enter",   "Space", "KeypadDecimal", "Insert",
+                                         "LetterC", "LetterV", "F10",   "Menu"};
+    const Keystroke& stroke = c.stroke;
+    *out << kKeyNames[static_cast<int>(stroke.key)];
+    if (const auto code = stroke.character) {
+        if (*code > ' ' && *code <= '~') {
+            *out << " '" << static_cast<char>(*code) << "'";
+        } else {
+            *out << " U+" << std::hex << std::uppercase << *code << std::dec;
+        }
+    }
+    const std::pair<bool, const char*> held[] = {{stroke.modifiers.shift, "Shift"},
+                                                 {stroke.modifiers.control, "Ctrl"},
+                                                 {stroke.modifiers.alt, "Alt"},
+                                                 {stroke.modifiers.meta, "Meta"}};
+    for (const auto& [isHeld, name] : held) {
+        if (isHeld) {
+            *out << ", " << name;
+        }
+    }
+}
 
 Keystroke Typed(char16_t character, Modifiers held = kNone) {
     return {NamedKey::Other, static_cast<std::int16_t>(character), held};

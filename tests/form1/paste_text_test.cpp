@@ -1,8 +1,12 @@
-// Which clipboard texts paste: a plain non-negative decimal, blanks and line breaks around it,
-// and nothing else, so that a paste lands whole or not at all.
+// Which clipboard texts paste, and as what: a non-negative decimal of ASCII or full-width digits,
+// or the program's own exponent form written out exactly, blanks and line breaks around it, and
+// nothing else, so that a paste lands whole or not at all.
+#include "entry/number_text.h"
 #include "window/paste_text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <random>
 #include <string>
 
 namespace quelmira {
@@ -11,51 +15,137 @@ namespace {
 struct Case {
     const char* name;
     std::u16string clipboard;
-    std::optional<std::u16string> number;
+    std::optional<std::string> pasted;
 };
 
-class PastableNumberTest : public testing::TestWithParam<Case> {};
+std::u16string Utf16(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
-TEST_P(PastableNumberTest, TakesOnlyAPlainDecimal) {
-    const auto number = PastableNumber(GetParam().clipboard);
-    ASSERT_EQ(number.has_value(), GetParam().number.has_value());
-    if (number) {
-        EXPECT_EQ(std::u16string(*number), *GetParam().number);
-    }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << testing::PrintToString(c.clipboard);
+}
+
+class PastedNumberTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PastedNumberTest, GivesTheNumberOrNothing) {
+    EXPECT_EQ(PastedNumber(GetParam().clipboard), GetParam().pasted);
+    EXPECT_EQ(IsPastable(GetParam().clipboard), GetParam().pasted.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clipboards, PastableNumberTest,
-    testing::Values(Case{"digits", u"16", u"16"}, Case{"leading_point", u".25", u".25"},
-                    Case{"trailing_point", u"7.", u"7."}, Case{"leading_zeros", u"004", u"004"},
-                    Case{"blanks_and_line_breaks_around", u"  .25\n", u".25"},
-                    Case{"windows_line_end_and_tab", u"\t12.5\r\n", u"12.5"},
-                    Case{"grouping_comma", u"1,6", std::nullopt}, Case{"sign", u"-4", std::nullopt},
-                    Case{"plus", u"+4", std::nullopt}, Case{"exponent", u"1e5", std::nullopt},
-                    Case{"two_points", u"1.2.3", std::nullopt},
-                    Case{"letter_after_digits", u"12a", std::nullopt},
-                    Case{"full_width_digits", u"１２", std::nullopt},
-                    Case{"blank_inside", u"1 2", std::nullopt},
-                    Case{"line_break_inside", u"1\n2", std::nullopt},
-                    Case{"lone_point", u".", std::nullopt}, Case{"empty", u"", std::nullopt},
-                    Case{"blanks_only", u" \n ", std::nullopt},
-                    Case{"nul_byte",
-                         std::u16string(u"1\0"
-                                        u"2",
-                                        3),
-                         std::nullopt}),
+    PlainDecimals, PastedNumberTest,
+    testing::Values(Case{"digits", u"16", "16"}, Case{"leading_point", u".25", ".25"},
+                    Case{"trailing_point", u"7.", "7."}, Case{"leading_zeros", u"004", "004"},
+                    Case{"blanks_and_line_breaks_around", u"  .25\n", ".25"},
+                    Case{"windows_line_end_and_tab", u"\t12.5\r\n", "12.5"},
+                    Case{"ideographic_spaces_around", u"\u3000１２\u3000", "12"},
+                    Case{"full_width_digits_and_point", u"１２．５", "12.5"},
+                    Case{"every_full_width_digit", u"０１２３４５６７８９", "0123456789"},
+                    Case{"full_width_and_ascii_mixed", u"1２.５", "12.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PastableNumber, TakesAMillionDigits) {
+// Written out as the digits with the point moved: "0." first where it lands before them, zeros
+// after where it lands beyond them, and the mantissa's digits as they are.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentForms, PastedNumberTest,
+    testing::Values(
+        Case{"small_result", u"1E-05", "0.00001"}, Case{"lower_case_e", u"1e5", "100000"},
+        Case{"point_moved_inside", u"3.16227766016838E+5", "316227.766016838"},
+        Case{"zeros_after", u"1.5E+3", "1500"}, Case{"point_moved_to_the_end", u"1.5E+1", "15"},
+        Case{"exponent_zero", u"2.5E0", "2.5"},
+        Case{"negative_exponent_inside", u"12.5E-1", "1.25"},
+        Case{"point_lands_first", u"25E-2", "0.25"}, Case{"trailing_zero_kept", u"1.50E+1", "15.0"},
+        Case{"mantissa_leading_point", u".5e1", "5"},
+        Case{"mantissa_trailing_point", u"7.E2", "700"},
+        Case{"exponent_leading_zeros", u"1E+0000000000000003", "1000"},
+        Case{"full_width_digits", u"１．５E２", "150"},
+        Case{"blanks_around", u" 1E+15\r\n", "1000000000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, PastedNumberTest,
+    testing::Values(
+        Case{"grouping_comma", u"1,6", std::nullopt}, Case{"sign", u"-4", std::nullopt},
+        Case{"plus", u"+4", std::nullopt}, Case{"two_points", u"1.2.3", std::nullopt},
+        Case{"full_width_two_points", u"1．2.3", std::nullopt},
+        Case{"letter_after_digits", u"12a", std::nullopt},
+        Case{"blank_inside", u"1 2", std::nullopt},
+        Case{"line_break_inside", u"1\n2", std::nullopt}, Case{"lone_point", u".", std::nullopt},
+        Case{"empty", u"", std::nullopt}, Case{"blanks_only", u" \n ", std::nullopt},
+        Case{"nul_byte",
+             std::u16string(u"1\0"
+                            u"2",
+                            3),
+             std::nullopt},
+        Case{"negative_number_in_exponent_form", u"-1E5", std::nullopt},
+        Case{"exponent_without_digits", u"1E", std::nullopt},
+        Case{"exponent_sign_without_digits", u"1E+", std::nullopt},
+        Case{"exponent_without_mantissa", u"E5", std::nullopt},
+        Case{"point_as_mantissa", u".E5", std::nullopt},
+        Case{"two_exponents", u"1E5E5", std::nullopt},
+        Case{"point_in_exponent", u"1E5.5", std::nullopt},
+        Case{"two_signs", u"1E+-5", std::nullopt}, Case{"full_width_e", u"1Ｅ5", std::nullopt},
+        Case{"blank_before_exponent", u"1 E5", std::nullopt},
+        Case{"infinity", u"inf", std::nullopt},
+        Case{"written_out_beyond_the_limit", u"1E+99999999", std::nullopt},
+        Case{"written_out_beyond_the_limit_below_one", u"1E-99999999", std::nullopt},
+        Case{"exponent_beyond_any_integer", u"1E+99999999999999999999999", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PastedNumber, TakesAMillionDigits) {
     const std::u16string digits(1'000'000, u'7');
-    const auto number = PastableNumber(digits);
-    ASSERT_TRUE(number);
-    EXPECT_EQ(number->size(), digits.size());
+    EXPECT_EQ(PastedNumber(digits), std::string(1'000'000, '7'));
 }
 
-TEST(PastableNumber, RefusesTextBeyondTheLimitWhole) {
-    EXPECT_TRUE(PastableNumber(std::u16string(kMaxPasteCharacters, u'1')));
-    EXPECT_FALSE(PastableNumber(std::u16string(kMaxPasteCharacters + 1, u'1')));
+TEST(PastedNumber, RefusesTextBeyondTheLimitWhole) {
+    EXPECT_TRUE(IsPastable(std::u16string(kMaxPasteCharacters, u'1')));
+    EXPECT_FALSE(IsPastable(std::u16string(kMaxPasteCharacters + 1, u'1')));
+}
+
+// The limit holds for the text written out, at its edge above one and below it.
+TEST(PastedNumber, RefusesExponentFormsWrittenOutBeyondTheLimit) {
+    const auto limit = static_cast<long long>(kMaxPasteCharacters);
+    struct Edge {
+        long long exponent;
+        bool fits;
+    };
+    // "1" and limit - 1 zeros; "0.", limit - 3 zeros and "1".
+    for (const Edge edge : {Edge{limit - 1, true}, Edge{limit, false}, Edge{-(limit - 2), true},
+                            Edge{-(limit - 1), false}}) {
+        const std::string form = "1E" + std::to_string(edge.exponent);
+        const auto pasted = PastedNumber(Utf16(form));
+        EXPECT_EQ(pasted.has_value(), edge.fits) << form;
+        if (pasted) {
+            EXPECT_EQ(pasted->size(), kMaxPasteCharacters) << form;
+        }
+    }
+}
+
+// The written-out number is the same number: its root, worked out by the entry's own reading
+// of exponent forms, is the root of the exponent form, for random mantissas and exponents on
+// both sides of the range of a double.
+TEST(PastedNumber, WritesOutTheSameNumber) {
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 20);
+    std::uniform_int_distribution<int> exponent(-400, 400);
+    for (int round = 0; round < 2000; ++round) {
+        std::string mantissa;
+        const int digits = length(random);
+        const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+        for (int index = 0; index < digits; ++index) {
+            if (index == point) {
+                mantissa += '.';
+            }
+            mantissa += static_cast<char>('0' + digit(random));
+        }
+        const std::string form = mantissa + "E" + std::to_string(exponent(random));
+        const auto pasted = PastedNumber(Utf16(form));
+        ASSERT_TRUE(pasted) << form;
+        ASSERT_EQ(pasted->find_first_not_of("0123456789."), std::string::npos) << form;
+        ASSERT_EQ(RootText(*pasted), RootText(form)) << form << " gave " << *pasted;
+    }
 }
 
 } // namespace

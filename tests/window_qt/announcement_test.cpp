@@ -65,20 +65,26 @@ private slots:
                            [&] { Click(*form_, {QStringLiteral("Command12")}); }, {});
     }
 
-    // A paste shows its number once, not once per character; a refused one says nothing.
+    // A paste shows its number once, not once per character, also where the display showed it
+    // already; a refused one says nothing.
     void pasteAnnouncesOnce_data() {
+        QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("announced");
-        QTest::newRow("number") << "25.5" << QStringList{"125.5"};
-        QTest::newRow("refused") << "1e5" << QStringList{};
+        QTest::newRow("number") << QByteArray("1") << "25.5" << QStringList{"25.5"};
+        QTest::newRow("exponent form") << QByteArray("1") << "1e5" << QStringList{"100000"};
+        QTest::newRow("after a root") << QByteArray("16\b") << "9" << QStringList{"9"};
+        QTest::newRow("the number shown") << QByteArray("16") << "16" << QStringList{"16"};
+        QTest::newRow("refused") << QByteArray("1") << "1,6" << QStringList{};
     }
 
     void pasteAnnouncesOnce() {
+        QFETCH(QByteArray, typed);
         QFETCH(QString, clipboard);
         QFETCH(QStringList, announced);
         checkAnnouncements(
             [&] {
-                Type(*form_, "1");
+                Type(*form_, typed);
                 QGuiApplication::clipboard()->setText(clipboard);
             },
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier); },
@@ -94,6 +100,19 @@ private slots:
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier); },
             {QString(40, u'4') + QStringLiteral("… 1000000 桁")});
         QCOMPARE(DisplayText(*form_), million);
+    }
+
+    // A million digits pasted update the display once and are heard once, not a million times.
+    void millionDigitPasteUpdatesOnce() {
+        if (!ScreenReaderListening::Possible()) {
+            QSKIP("this platform has no accessibility to switch on");
+        }
+        Type(*form_, "16");
+        QGuiApplication::clipboard()->setText(QString(1'000'000, u'7'));
+        const ScreenReaderListening listening;
+        QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(listening.count(QAccessible::ObjectShow, Label1(*form_)), 1);
+        QCOMPARE(listening.count(QAccessible::NameChanged, Label1(*form_)), 1);
     }
 
     // What the screen reader finds when it reads the announcing display.

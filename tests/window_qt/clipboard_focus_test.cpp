@@ -1,7 +1,8 @@
 // What keyboard users and screen-reader users get beyond the key map: a focused button that is
-// always visible, copy, paste, the display's context menu, and the keypad's decimal key
-// whatever character the layout gives it.
+// always visible, copy, paste in place of the display (and the alert of a refused one), the
+// display's context menu, and the keypad's decimal key whatever character the layout gives it.
 #include "form1_fixture.h"
+#include "tests/model/paste_cases.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -16,10 +17,9 @@ QClipboard* Clipboard() {
     return QGuiApplication::clipboard();
 }
 
-// The texts and enabled states of the context menu that the action opens, read while it is
-// open (the menu runs an event loop of its own), then the menu is closed.
-QList<std::pair<QString, bool>> OpenedMenu(const std::function<void()>& open) {
-    QList<std::pair<QString, bool>> items;
+// Runs act on the context menu that open opens, while it is open (the menu runs an event loop
+// of its own).
+void WithOpenedMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& act) {
     QTimer reader;
     reader.setInterval(10);
     QObject::connect(&reader, &QTimer::timeout, [&] {
@@ -28,14 +28,34 @@ QList<std::pair<QString, bool>> OpenedMenu(const std::function<void()>& open) {
             return;
         }
         reader.stop();
-        for (const QAction* action : menu->actions()) {
-            items.append({action->text(), action->isEnabled()});
-        }
-        menu->close();
+        act(*menu);
     });
     reader.start();
     open();
+}
+
+// The texts and enabled states of the menu's items; the menu is closed after.
+QList<std::pair<QString, bool>> OpenedMenu(const std::function<void()>& open) {
+    QList<std::pair<QString, bool>> items;
+    WithOpenedMenu(open, [&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            items.append({action->text(), action->isEnabled()});
+        }
+        menu.close();
+    });
     return items;
+}
+
+// Chooses the menu's item of that caption, as a click on it would.
+void ChooseFromMenu(const std::function<void()>& open, const QString& caption) {
+    WithOpenedMenu(open, [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == caption) {
+                menu.setActiveAction(action);
+            }
+        }
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
 }
 
 } // namespace
@@ -81,69 +101,60 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Command13"));
     }
 
-    void pasteTypesTheNumber_data() {
-        QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QByteArray>("typedAfter");
-        QTest::addColumn<QString>("display");
-        QTest::newRow("2, then Backspace") << "2" << QByteArray("\b") << "1.4142135623731";
-        QTest::newRow("blanks and a line break around .25, then Enter")
-            << "  .25\n"
-            << QByteArray("\r") << "0.5";
+    // Ctrl+V: the shared table of pastes, each checked for the display, the focus, the alerts
+    // and what typing does afterwards.
+    void pasteReplacesTheDisplayOrChangesNothing_data() {
+        QTest::addColumn<int>("index");
+        const auto& cases = PasteCases();
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            QTest::newRow(cases[index].name) << static_cast<int>(index);
+        }
     }
 
-    void pasteTypesTheNumber() {
-        QFETCH(QString, clipboard);
-        QFETCH(QByteArray, typedAfter);
-        QFETCH(QString, display);
-        Clipboard()->setText(clipboard);
+    void pasteReplacesTheDisplayOrChangesNothing() {
+        QFETCH(int, index);
+        const PasteCase& paste = PasteCases()[static_cast<std::size_t>(index)];
+        for (const char click : QByteArray(paste.clicksBefore)) {
+            Click(*form_, {QStringLiteral("Command%1").arg(ButtonFor(click))});
+        }
+        const QString displayBefore = DisplayText(*form_);
+        const QString focusBefore = FocusName();
+        Clipboard()->setText(QString::fromStdU16String(paste.clipboard));
         QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(FocusName(), QStringLiteral("Command13"));
-        Type(*form_, typedAfter);
-        QCOMPARE(DisplayText(*form_), display);
+        if (paste.pasted) {
+            QCOMPARE(DisplayText(*form_), QString::fromStdString(*paste.pasted));
+            QCOMPARE(FocusName(), QStringLiteral("Command13"));
+            QCOMPARE(alerts_, 0);
+        } else {
+            QCOMPARE(DisplayText(*form_), displayBefore);
+            QCOMPARE(FocusName(), focusBefore);
+            QCOMPARE(alerts_, 1);
+        }
+        Type(*form_, paste.typedAfter);
+        QCOMPARE(DisplayText(*form_), QString::fromStdString(paste.displayAfter));
     }
 
     void shiftInsertPastes() {
+        Type(*form_, "2.5");
         Clipboard()->setText(QStringLiteral("49"));
         QTest::keyClick(form_->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(DisplayText(*form_), QStringLiteral("49"));
     }
 
-    void pasteOfAnythingElseChangesNothing_data() {
-        QTest::addColumn<QString>("clipboard");
-        for (const char* refused : {"1,6", "-4", "1e5", "1.2.3", "12a", "", " "}) {
-            QTest::newRow(refused) << QString::fromUtf8(refused);
-        }
-        QTest::newRow("full-width digits") << QStringLiteral("１２");
-    }
-
-    void pasteOfAnythingElseChangesNothing() {
-        QFETCH(QString, clipboard);
-        Type(*form_, "7.");
-        Click(*form_, {QStringLiteral("Command12")});
-        Type(*form_, "7.");
-        Clipboard()->setText(clipboard);
-        QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(DisplayText(*form_), QStringLiteral("7."));
+    void menuPastes() {
+        Type(*form_, "2.5");
+        Clipboard()->setText(QStringLiteral("１．５"));
+        ChooseFromMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); },
+                       QStringLiteral("貼り付け"));
+        QCOMPARE(DisplayText(*form_), QStringLiteral("1.5"));
         QCOMPARE(FocusName(), QStringLiteral("Command13"));
-        // The point typed before still counts: a second one is ignored.
-        Type(*form_, ".5");
-        QCOMPARE(DisplayText(*form_), QStringLiteral("7.5"));
-    }
-
-    void pasteAfterARootTakesNothing() {
-        Type(*form_, "16\b");
-        Click(*form_, {QStringLiteral("Command11")});
-        Clipboard()->setText(QStringLiteral("25"));
-        QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(DisplayText(*form_), QStringLiteral("4"));
-        QCOMPARE(FocusName(), QStringLiteral("Command11"));
     }
 
     // One display update for the whole paste, not one per digit.
-    void hundredThousandDigitsPasteWhole() {
-        Clipboard()->setText(QString(100'000, QLatin1Char('9')));
+    void millionDigitsPasteWhole() {
+        Clipboard()->setText(QString(1'000'000, QLatin1Char('9')));
         QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(DisplayText(*form_), QString(100'000, QLatin1Char('9')));
+        QCOMPARE(DisplayText(*form_), QString(1'000'000, QLatin1Char('9')));
         QVERIFY(Label1(*form_)->text().size() < 1000);
     }
 
@@ -160,12 +171,24 @@ private slots:
         QCOMPARE(items, expected);
     }
 
+    void pasteIsGreyedWhenNothingWouldPaste_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("too long written out") << "1E+99999999" << false;
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("exponent form") << "1E-05" << true;
+        QTest::newRow("full-width digits") << "１２" << true;
+    }
+
     void pasteIsGreyedWhenNothingWouldPaste() {
-        Clipboard()->setText(QStringLiteral("abc"));
+        QFETCH(QString, clipboard);
+        QFETCH(bool, enabled);
+        Clipboard()->setText(clipboard);
         const auto items = OpenedMenu(
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items[1], std::make_pair(QStringLiteral("貼り付け"), false));
+        QCOMPARE(items[1], std::make_pair(QStringLiteral("貼り付け"), enabled));
         const auto byMenuKey =
             OpenedMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); });
         QCOMPARE(byMenuKey.size(), 2);

@@ -13,10 +13,12 @@ class Form1Fixture : public QObject {
 
 protected:
     std::unique_ptr<Form1> form_;
+    int alerts_ = 0; // the sounds of refused pastes
 
 private slots:
     void init() {
-        form_ = StartForm1();
+        alerts_ = 0;
+        form_ = StartForm1([this] { ++alerts_; });
         QVERIFY(form_);
     }
     void cleanup() { form_.reset(); }

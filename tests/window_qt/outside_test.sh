@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The Qt program driven from outside, as a user drives it: on a private X server with a German
 # keyboard whose keypad types a comma, keys and clicks from xdotool, the clipboard through xclip.
-# The display is read back by copying it (Ctrl+C), which is itself under test here.
+# The display is read back by copying it (Ctrl+C), which is itself under test here; the bell is
+# heard through the X server's keyboard extension, and the display's tooltip read as a screen
+# reader reads it (AT-SPI), on a private session bus shared with the program.
 # usage: outside_test.sh PROGRAM
 set -euo pipefail
+if [ -z "${QUELMIRA_OUTSIDE_SESSION:-}" ]; then
+    exec dbus-run-session -- env QUELMIRA_OUTSIDE_SESSION=1 bash "$0" "$@"
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 program="$1"
 # Under AddressSanitizer's strict string checks, libxkbcommon-x11 (which Qt's X11 platform uses to
@@ -29,7 +34,14 @@ check() { # check WHAT EXPECTED ACTUAL
     fi
 }
 
-dbus-run-session -- "$program" >"$work/program.log" 2>&1 &
+python3 "$quelmira_root/scripts/x11.py" bells "$work/bells" 2>/dev/null &
+# Debian's Python, which has the AT-SPI module. Asking once starts the accessibility bus, which the
+# program then finds at its start; with its accessibility on, its tooltip can be read.
+read_tooltip() {
+    /usr/bin/python3 "$quelmira_root/tests/window_qt/shown_tooltip.py" "$(basename "$program")"
+}
+read_tooltip >/dev/null
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
 if [ -z "$window" ]; then
     echo "FAIL: no window titled Quelmira within 60 s; the program said:"
@@ -55,6 +67,22 @@ paste() { # paste TEXT: puts TEXT on the clipboard as another program would, the
     keys ctrl+v
 }
 root_button() { python3 "$quelmira_root/scripts/x11.py" grab "$window" 496 248 193 89 "$1"; }
+bells() { wc -l <"$work/bells"; }
+# The display's tooltip, with its line breaks, once it shows after the mouse came to rest on the
+# display (within 5 s); the mouse then leaves it for a button.
+hovered() {
+    local tries tooltip=""
+    xdotool mousemove --window "$window" 330 60
+    sleep 0.2
+    xdotool mousemove --window "$window" 340 70
+    for ((tries = 0; tries < 25 && ${#tooltip} == 0; tries++)); do
+        sleep 0.2
+        tooltip="$(read_tooltip)"
+    done
+    printf '%s' "$tooltip"
+    xdotool mousemove --window "$window" 60 200
+    sleep 0.3
+}
 
 root_button "$work/root-before.png"
 typed 1
@@ -76,22 +104,45 @@ clear_display
 paste 2
 keys BackSpace
 check "paste 2, then Backspace" 1.4142135623731 "$(display)"
+check "hovering the display shows the whole root" 1.4142135623731 "$(hovered)"
 
 clear_display
 paste $'  .25\n'
 keys Return
 check "paste '  .25\\n', then Enter" 0.5 "$(display)"
 
-for refused in 1,6 -4 1e5 1.2.3 12a １２; do
-    clear_display
+clear_display
+typed 2.5
+paste 1.5
+check "2.5, then a paste of 1.5" 1.5 "$(display)"
+keys BackSpace
+paste 9
+check "a root, then a paste of 9" 9 "$(display)"
+paste １２
+check "a paste of １２" 12 "$(display)"
+paste 1E-05
+check "a paste of 1E-05" 0.00001 "$(display)"
+
+clear_display
+typed 7.
+for refused in 1,6 -4 1.2.3 12a "" 1E+99999999; do
+    before="$(bells)"
     paste "$refused"
-    check "paste '$refused' changes nothing" "" "$(display)"
+    check "paste '$refused' changes nothing" 7. "$(display)"
+    check "paste '$refused' rings the bell once" $((before + 1)) "$(bells)"
 done
 
 clear_display
 long="$(head -c 100000 /dev/zero | tr '\0' 9)"
 paste "$long"
 check "a 100,000-digit paste lands whole" "$long" "$(display)"
+
+clear_display
+digits="$(printf '1234567890%.0s' $(seq 30))"
+paste "$digits"
+tooltip="$(hovered)"
+check "hovering a 300-digit display shows all of it" "$digits" "$(tr -d '\n' <<<"$tooltip")"
+check "in more than one line" yes "$([ "$(wc -l <<<"$tooltip")" -gt 1 ] && echo yes || echo no)"
 
 clear_display
 keys Num_Lock

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 namespace quelmira::test {
 
-// Form1 as the program starts it: created, shown and active.
-inline std::unique_ptr<Form1> StartForm1() {
-    auto form = std::make_unique<Form1>();
+// Form1 as the program starts it: created, shown and active; alert is the sound of a refused
+// paste.
+inline std::unique_ptr<Form1> StartForm1(Form1::AlertSound alert = &QApplication::beep) {
+    auto form = std::make_unique<Form1>(std::move(alert));
     form->show();
     if (!QTest::qWaitForWindowActive(form.get())) {
         return nullptr;

@@ -1,8 +1,11 @@
 // What keyboard users and screen-reader users get beyond the key map, on the native window: a
-// focused button that is always marked, copy, paste, the display's context menu, and the
-// keypad's decimal key.
+// focused button that is always marked, copy, paste in place of the display (and the alert of a
+// refused one), the display's context menu, and the keypad's decimal key.
 #include "form1_window.h"
+#include "tests/model/paste_cases.h"
 
+#include <ostream>
+#include <string_view>
 #include <thread>
 
 namespace quelmira::test {
@@ -78,74 +81,67 @@ TEST_F(ClipboardFocusTest, CopyWaitsForAnotherProgramToLetGoOfTheClipboard) {
     EXPECT_EQ(Clipboard(), u"16");
 }
 
-struct PasteCase {
-    const char* name;
-    std::u16string clipboard;
-    const char* typedAfter;
-    std::string display;
-};
-
+// Ctrl+V: the shared table of pastes, each checked for the display, the focus, the alerts and
+// what typing does afterwards.
 class PasteTest : public Form1Window, public testing::WithParamInterface<PasteCase> {};
 
-TEST_P(PasteTest, TypesTheNumber) {
-    SetClipboard(GetParam().clipboard);
+TEST_P(PasteTest, ReplacesTheDisplayOrChangesNothing) {
+    const PasteCase& paste = GetParam();
+    for (const char click : std::string_view(paste.clicksBefore)) {
+        ClickCommand(ButtonFor(click));
+    }
+    const std::string displayBefore = Display();
+    const std::string focusBefore = FocusName();
+    SetClipboard(paste.clipboard);
     PressKey('V', {false, true});
-    EXPECT_EQ(FocusName(), "Command13");
-    Type(GetParam().typedAfter);
-    EXPECT_EQ(Display(), GetParam().display);
+    if (paste.pasted) {
+        EXPECT_EQ(Display(), *paste.pasted);
+        EXPECT_EQ(FocusName(), "Command13");
+        EXPECT_EQ(alerts_, 0);
+    } else {
+        EXPECT_EQ(Display(), displayBefore);
+        EXPECT_EQ(FocusName(), focusBefore);
+        EXPECT_EQ(alerts_, 1);
+    }
+    Type(paste.typedAfter);
+    EXPECT_EQ(Display(), paste.displayAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboards, PasteTest,
-    testing::Values(PasteCase{"two_then_backspace", u"2", "\b", "1.4142135623731"},
-                    PasteCase{"blanks_around_point_25_then_enter", u"  .25\n", "\r", "0.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clipboards, PasteTest, testing::ValuesIn(PasteCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipboardFocusTest, ShiftInsertPastes) {
+    Type("2.5");
     SetClipboard(u"49");
     PressKey(VK_INSERT, {true}, true);
     EXPECT_EQ(Display(), "49");
 }
 
-class RefusedPasteTest : public Form1Window, public testing::WithParamInterface<std::u16string> {};
-
-TEST_P(RefusedPasteTest, ChangesNothing) {
-    ClickCommand(7);
-    ClickCommand(11);
-    SetClipboard(GetParam());
-    PressKey('V', {false, true});
-    EXPECT_EQ(Display(), "7.");
-    EXPECT_EQ(FocusName(), "Command11");
-    Type(".5"); // the point typed before still counts
-    EXPECT_EQ(Display(), "7.5");
+TEST_F(ClipboardFocusTest, MenuPastes) {
+    Type("2.5");
+    SetClipboard(u"１．５");
+    OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)}, 1);
+    EXPECT_EQ(Display(), "1.5");
+    EXPECT_EQ(FocusName(), "Command13");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clipboards, RefusedPasteTest,
-                         testing::Values(u"1,6", u"-4", u"1e5", u"1.2.3", u"12a", u"１２", u"",
-                                         u" \r\n"));
-
-TEST_F(ClipboardFocusTest, PasteOfSomethingOtherThanTextChangesNothing) {
+TEST_F(ClipboardFocusTest, PasteOfSomethingOtherThanTextIsRefused) {
+    ClickCommand(11);
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, CreateBitmap(4, 4, 1, 32, nullptr));
     CloseClipboard();
     PressKey('V', {false, true});
-    EXPECT_EQ(Display(), "");
-}
-
-TEST_F(ClipboardFocusTest, PasteAfterARootTakesNothing) {
-    Type("16\b");
-    ClickCommand(11);
-    SetClipboard(u"25");
-    PressKey('V', {false, true});
-    EXPECT_EQ(Display(), "4");
+    EXPECT_EQ(Display(), ".");
     EXPECT_EQ(FocusName(), "Command11");
+    EXPECT_EQ(alerts_, 1);
 }
 
-TEST_F(ClipboardFocusTest, HundredThousandDigitsPasteWhole) {
-    SetClipboard(std::u16string(100'000, u'9'));
+// One display update for the whole paste, not one per digit.
+TEST_F(ClipboardFocusTest, MillionDigitsPasteWhole) {
+    SetClipboard(std::u16string(1'000'000, u'9'));
     PressKey('V', {false, true});
-    EXPECT_EQ(Display(), std::string(100'000, '9'));
+    EXPECT_EQ(Display(), std::string(1'000'000, '9'));
     EXPECT_EQ(Shown().size(), 256u);
 }
 
@@ -158,16 +154,37 @@ TEST_F(ClipboardFocusTest, RightClickOnTheDisplayOffersCopyAndPaste) {
     EXPECT_EQ(Display(), "");
 }
 
-TEST_F(ClipboardFocusTest, PasteIsGreyedWhenNothingWouldPaste) {
-    SetClipboard(u"abc");
+struct MenuCase {
+    const char* name;
+    std::u16string clipboard;
+    bool pasteEnabled;
+};
+
+void PrintTo(const MenuCase& menu, std::ostream* out) {
+    *out << testing::PrintToString(menu.clipboard);
+}
+
+class PasteGreyedTest : public Form1Window, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(PasteGreyedTest, WhenNothingWouldPaste) {
+    SetClipboard(GetParam().clipboard);
     const auto byShiftF10 =
         OpenedMenu(*this, {KeyInput(VK_SHIFT, false, false), KeyInput(VK_F10, false, false),
                            KeyInput(VK_F10, true, false), KeyInput(VK_SHIFT, true, false)});
-    EXPECT_EQ(byShiftF10, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", false}}));
+    EXPECT_EQ(byShiftF10,
+              (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", GetParam().pasteEnabled}}));
     const auto byMenuKey =
         OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
     EXPECT_EQ(byMenuKey.size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, PasteGreyedTest,
+                         testing::Values(MenuCase{"letters", u"abc", false},
+                                         MenuCase{"too_long_written_out", u"1E+99999999", false},
+                                         MenuCase{"nothing", u"", false},
+                                         MenuCase{"exponent_form", u"1E-05", true},
+                                         MenuCase{"full_width_digits", u"１２", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Windows sends WM_CONTEXTMENU for the Menu key and Shift+F10 with both coordinates -1, which
 // in a 64-bit LPARAM may arrive as 0xFFFFFFFF or as -1; either opens the display's menu.

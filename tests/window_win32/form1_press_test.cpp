@@ -2,6 +2,8 @@
 // button.
 #include "form1_window.h"
 
+#include <ostream>
+
 namespace quelmira::test {
 namespace {
 
@@ -11,6 +13,13 @@ struct ClickCase {
     std::string display;
     std::string focus;
 };
+
+void PrintTo(const ClickCase& clicks, std::ostream* out) {
+    *out << "clicks";
+    for (const int number : clicks.clicks) {
+        *out << " Command" << number;
+    }
+}
 
 class ClickTest : public Form1Window, public testing::WithParamInterface<ClickCase> {};
 
@@ -43,6 +52,11 @@ struct PressKeyCase {
     WORD key;
     bool extended;
 };
+
+void PrintTo(const PressKeyCase& key, std::ostream* out) {
+    *out << "virtual key 0x" << std::hex << key.key << std::dec
+         << (key.extended ? ", extended" : "");
+}
 
 class FocusedPressTest : public Form1Window, public testing::WithParamInterface<PressKeyCase> {};
 

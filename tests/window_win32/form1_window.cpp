@@ -19,7 +19,7 @@ void AddModifiers(std::vector<INPUT>& inputs, const Held& held, bool up) {
 } // namespace
 
 void Form1Window::SetUp() {
-    form_ = Form1::Create(GetModuleHandleW(nullptr));
+    form_ = Form1::Create(GetModuleHandleW(nullptr), {.alert = [this] { ++alerts_; }});
     ASSERT_TRUE(form_);
     form_->Show(SW_SHOWNORMAL);
     SetForegroundWindow(form_->Handle());
@@ -156,12 +156,14 @@ std::u16string Form1Window::Clipboard() const {
 
 namespace {
 
-// Reads the open popup menu from a timer, which the menu's own message loop runs.
+// Reads the open popup menu from a timer, which the menu's own message loop runs, then closes
+// it, or clicks the item at a position.
 class MenuReader {
 public:
-    MenuReader() {
+    explicit MenuReader(int choose = -1) {
         items_.clear();
         done_ = false;
+        choose_ = choose;
         timer_ = SetTimer(nullptr, 0, 10, Read);
     }
     ~MenuReader() { KillTimer(nullptr, timer_); }
@@ -185,22 +187,32 @@ private:
             items_.push_back({text, (state & (MF_GRAYED | MF_DISABLED)) == 0});
         }
         done_ = true;
-        EndMenu();
+        if (choose_ < 0) {
+            EndMenu();
+            return;
+        }
+        RECT item;
+        GetMenuItemRect(nullptr, menu, static_cast<UINT>(choose_), &item);
+        const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        INPUT click[] = {MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)};
+        SendInput(2, click, sizeof(INPUT));
     }
 
     static inline std::vector<MenuItem> items_;
     static inline bool done_ = false;
+    static inline int choose_ = -1;
     UINT_PTR timer_;
 };
 
 } // namespace
 
-std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs) {
-    return OpenedMenu(test, [&] { test.SendAll(inputs, false); });
+std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs, int choose) {
+    return OpenedMenu(test, [&] { test.SendAll(inputs, false); }, choose);
 }
 
-std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open) {
-    const MenuReader reader;
+std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open,
+                                 int choose) {
+    const MenuReader reader(choose);
     open();
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
     MSG message;

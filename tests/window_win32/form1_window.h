@@ -58,6 +58,7 @@ protected:
     void PressDirectly(int number);
 
     std::unique_ptr<Form1> form_;
+    int alerts_ = 0; // the sounds of refused pastes
 };
 
 struct MenuItem {
@@ -67,9 +68,11 @@ struct MenuItem {
 };
 
 // Runs open, which should open a popup menu, reads the menu's items while it is open (a menu runs
-// a message loop of its own), closes it, and gives the items; none when no menu opened.
-std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open);
+// a message loop of its own), closes it, or clicks the item at position choose, and gives the
+// items; none when no menu opened.
+std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open,
+                                 int choose = -1);
 // The same for input that should open a popup menu.
-std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs);
+std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs, int choose = -1);
 
 } // namespace quelmira::test

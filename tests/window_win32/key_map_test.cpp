@@ -3,6 +3,7 @@
 #include "form1_window.h"
 
 #include <imm.h>
+#include <ostream>
 
 namespace quelmira::test {
 namespace {
@@ -13,6 +14,10 @@ struct TypedCase {
     std::string display;
     std::string focus;
 };
+
+void PrintTo(const TypedCase& typed, std::ostream* out) {
+    *out << "typed " << testing::PrintToString(std::string(typed.typed));
+}
 
 class TypedTest : public Form1Window, public testing::WithParamInterface<TypedCase> {};
 
@@ -78,6 +83,11 @@ struct KeyCase {
     WORD key;
     Held held;
 };
+
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << "virtual key 0x" << std::hex << key.key << std::dec << (key.held.shift ? ", Shift" : "")
+         << (key.held.control ? ", Ctrl" : "") << (key.held.alt ? ", Alt" : "");
+}
 
 class UnmappedKeyTest : public Form1Window, public testing::WithParamInterface<KeyCase> {};
 

@@ -96,7 +96,8 @@ class ReadableLookTest : public Form1Window {
 protected:
     // As Form1Window's, with the test's answer to whether high contrast is on.
     void SetUp() override {
-        form_ = Form1::Create(GetModuleHandleW(nullptr), [this] { return highContrast_; });
+        form_ = Form1::Create(GetModuleHandleW(nullptr),
+                              {.highContrast = [this] { return highContrast_; }});
         ASSERT_TRUE(form_);
         form_->Show(SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());

@@ -6,6 +6,7 @@
 #include "window/win32/fonts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quelmira {
 namespace {
@@ -33,6 +34,10 @@ struct UiStateCase {
     WPARAM change;
     std::optional<WPARAM> kept;
 };
+
+void PrintTo(const UiStateCase& change, std::ostream* out) {
+    *out << "WM_CHANGEUISTATE 0x" << std::hex << change.change << std::dec;
+}
 
 class FocusMarksTest : public testing::TestWithParam<UiStateCase> {};
 

@@ -3,6 +3,7 @@
 #include "window/paste_text.h"
 #include "window/qt/command_button.h"
 #include "window/qt/display_label.h"
+#include "window/qt/display_tooltip.h"
 #include "window/qt/fonts.h"
 #include "window/qt/key_router.h"
 #include "window/qt/window_icon.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 namespace quelmira {
 
@@ -51,7 +53,7 @@ std::u16string_view Utf16(const QString& text) {
 
 } // namespace
 
-Form1::Form1() : QWidget(nullptr, kWindowFlags) {
+Form1::Form1(AlertSound alert) : QWidget(nullptr, kWindowFlags), alert_(std::move(alert)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(kWindowTitle));
     setWindowIcon(WindowIcon());
@@ -84,6 +86,7 @@ void Form1::createLabel() {
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(*label1_, kDisplayColour);
     SetTextColour(*label1_, kDisplayTextColour);
+    new DisplayTooltip(DisplayText(), label1_);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });
@@ -148,6 +151,8 @@ void Form1::paste() {
     const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (const auto outcome = Paste(Utf16(clipboard))) {
         showOutcome(*outcome);
+    } else {
+        alert_();
     }
 }
 
@@ -157,7 +162,7 @@ void Form1::showContextMenu(const QPoint& where) {
             [this] { copy(); });
     QAction* pasteAction = menu.addAction(QString::fromUtf16(kPasteCaption));
     const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    pasteAction->setEnabled(PastableNumber(Utf16(clipboard)).has_value());
+    pasteAction->setEnabled(IsPastable(Utf16(clipboard)));
     connect(pasteAction, &QAction::triggered, this, [this] { paste(); });
     menu.exec(where);
 }

@@ -4,8 +4,10 @@
 #include "window/form1_core.h"
 #include "window/keystroke.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QPushButton;
 
@@ -21,7 +23,10 @@ class DisplayLabel;
 // and the window declares no signals or slots of its own.)
 class Form1 : private Form1Core, public QWidget {
 public:
-    Form1();
+    // The sound a refused paste makes: the platform's alert, unless a test listens instead.
+    using AlertSound = std::function<void()>;
+
+    explicit Form1(AlertSound alert = &QApplication::beep);
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +42,7 @@ private:
     void showContextMenu(const QPoint& where);
     void showOutcome(const PressOutcome& outcome);
 
+    AlertSound alert_;
     DisplayLabel* label1_ = nullptr;
     std::array<QPushButton*, kButtons.size()> commands_{};
 };

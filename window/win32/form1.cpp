@@ -58,22 +58,26 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, HighContrastQuery highContrast) {
+void SystemAlert() {
+    MessageBeep(MB_OK);
+}
+
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, SystemServices system) {
     // The push buttons and the label of the common controls' version 6, which the manifest asks
     // for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    auto form = std::make_unique<Form1>(instance, std::move(highContrast), CreateToken{});
+    auto form = std::make_unique<Form1>(instance, std::move(system), CreateToken{});
     if (form->window_ == nullptr) {
         return nullptr;
     }
     return form;
 }
 
-Form1::Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken)
-    : instance_(instance), familyInstalled_(FontFamilyInstalled()),
-      highContrast_(std::move(highContrast)), paint_(highContrast_()),
-      icons_(instance, kIconResource) {
+Form1::Form1(HINSTANCE instance, SystemServices system, CreateToken)
+    : instance_(instance), alert_(std::move(system.alert)),
+      familyInstalled_(FontFamilyInstalled()), highContrast_(std::move(system.highContrast)),
+      paint_(highContrast_()), icons_(instance, kIconResource) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };
@@ -133,7 +137,7 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 press(number);
             }
         }
-        return 0; // IDOK and IDCANCEL among them: nothing of the kind here
+        return 0; // IDOK, IDCANCEL and the label's clicks among them: nothing of the kind here
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label1_) {
             return colourDisplay(reinterpret_cast<HDC>(wParam));
@@ -152,6 +156,11 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CONTEXTMENU:
         if (showContextMenu(lParam)) {
+            return 0;
+        }
+        break;
+    case WM_NOTIFY:
+        if (tooltip_.Answer(*reinterpret_cast<NMHDR*>(lParam))) {
             return 0;
         }
         break;
@@ -205,10 +214,12 @@ HWND Form1::createControl(const wchar_t* windowClass, const wchar_t* text, DWORD
 }
 
 void Form1::createControls() {
-    label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kLabel1Rect, kLabel1Id,
-                            fonts_.display.get());
+    // SS_NOTIFY: the label takes the mouse for its tooltip, rather than passing it to the window.
+    label1_ = createControl(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
+                            kLabel1Rect, kLabel1Id, fonts_.display.get());
     accessibility_.DescribeDisplay(label1_,
                                    [this]() -> const std::string& { return DisplayText(); });
+    tooltip_.Create(window_, label1_, DisplayText());
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
         const int id = kFirstCommandId + static_cast<int>(index);
@@ -314,11 +325,11 @@ void Form1::copy() {
 
 void Form1::paste() {
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
-    if (!clipboard) {
-        return;
-    }
-    if (const auto outcome = core_.Paste(*clipboard)) {
+    const auto outcome = clipboard ? core_.Paste(*clipboard) : std::nullopt;
+    if (outcome) {
         showOutcome(*outcome);
+    } else {
+        alert_();
     }
 }
 
@@ -333,7 +344,7 @@ bool Form1::showContextMenu(LPARAM where) {
         return false;
     }
     const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
-    const bool pastable = clipboard && PastableNumber(*clipboard);
+    const bool pastable = clipboard && IsPastable(*clipboard);
     switch (ChooseFromDisplayMenu(window_, at, pastable)) {
     case DisplayMenuChoice::Copy:
         copy();

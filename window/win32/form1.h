@@ -4,15 +4,27 @@
 #include "window/form1_core.h"
 #include "window/win32/accessibility.h"
 #include "window/win32/button_keys.h"
+#include "window/win32/display_tooltip.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
 #include "window/win32/window_icons.h"
 #include "window/win32/window_paint.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace quelmira {
+
+// The sound a refused paste makes.
+void SystemAlert();
+
+// What Form1 asks of the system, which a test may answer in its place: whether high contrast is
+// on (asked again whenever the system's colours or settings change), and the alert to sound.
+struct SystemServices {
+    HighContrastQuery highContrast = SystemHighContrast;
+    std::function<void()> alert = SystemAlert;
+};
 
 // The program's one window, native to Windows: the display Label1 (a static control) above the
 // push buttons Command1..Command13. It turns clicks and keys into Form1Core's presses and shows
@@ -21,16 +33,14 @@ class Form1 {
 public:
     // Creates the window, hidden, at the system's default position, with its controls laid out
     // for its monitor's DPI and the entry started. nullptr when Windows refuses the window.
-    // highContrast is asked again whenever the system's colours or settings change.
-    static std::unique_ptr<Form1> Create(HINSTANCE instance,
-                                         HighContrastQuery highContrast = SystemHighContrast);
+    static std::unique_ptr<Form1> Create(HINSTANCE instance, SystemServices system = {});
 
 private:
     struct CreateToken {};
 
 public:
     // For Create only.
-    Form1(HINSTANCE instance, HighContrastQuery highContrast, CreateToken);
+    Form1(HINSTANCE instance, SystemServices system, CreateToken);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -39,6 +49,7 @@ public:
 
     HWND Handle() const { return window_; }
     HWND Label1() const { return label1_; }
+    HWND Label1Tooltip() const { return tooltip_.Handle(); }
     // Command<number>, 1 to 13.
     HWND Command(int number) const { return commands_.at(static_cast<std::size_t>(number - 1)); }
     int Dpi() const { return dpi_; }
@@ -80,6 +91,7 @@ private:
     // The entry comes first: it is made before, and outlives, every window and control.
     Form1Core core_;
     HINSTANCE instance_;
+    std::function<void()> alert_;
     HWND window_ = nullptr;
     HWND label1_ = nullptr;
     std::array<HWND, kButtons.size()> commands_{};
@@ -100,6 +112,7 @@ private:
 
     KeyCommandHandler keyHandler_;
     Accessibility accessibility_;
+    DisplayTooltip tooltip_;
 };
 
 } // namespace quelmira

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+
+class QLabel;
+
+namespace quelmira {
+
+// The display's tooltip: hovering Label1 shows the whole display text (see TooltipText), wrapped
+// to the screen. The text is built when the tooltip is asked for, so a keystroke costs nothing
+// extra. Made a child of the label it describes.
+class DisplayTooltip : public QObject {
+public:
+    // The tooltip reads displayText whenever it is shown; Form1 keeps the text alive longer
+    // than the label.
+    DisplayTooltip(const std::string& displayText, QLabel* label);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const std::string* displayText_;
+};
+
+} // namespace quelmira

@@ -75,9 +75,9 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, SystemServices system) 
 }
 
 Form1::Form1(HINSTANCE instance, SystemServices system, CreateToken)
-    : instance_(instance), alert_(std::move(system.alert)),
-      familyInstalled_(FontFamilyInstalled()), highContrast_(std::move(system.highContrast)),
-      paint_(highContrast_()), icons_(instance, kIconResource) {
+    : instance_(instance), alert_(std::move(system.alert)), familyInstalled_(FontFamilyInstalled()),
+      highContrast_(std::move(system.highContrast)), paint_(highContrast_()),
+      icons_(instance, kIconResource) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
         return runKeyCommand(button, command);
     };

@@ -207,11 +207,11 @@ private:
 } // namespace
 
 std::vector<MenuItem> OpenedMenu(Form1Window& test, std::vector<INPUT> inputs, int choose) {
-    return OpenedMenu(test, [&] { test.SendAll(inputs, false); }, choose);
+    return OpenedMenu(
+        test, [&] { test.SendAll(inputs, false); }, choose);
 }
 
-std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open,
-                                 int choose) {
+std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open, int choose) {
     const MenuReader reader(choose);
     open();
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;

@@ -105,3 +105,27 @@ stop_private_xvfb() {
         private_xvfb_pid=""
     fi
 }
+
+# For the tests that start the Qt program under AddressSanitizer: its strict string checks report
+# libxkbcommon-x11 (which Qt's X11 platform uses to read the keyboard) now and then for strndup()
+# of an atom name that its reply does not end with a null; strndup may do that. The program's own
+# code stays checked as elsewhere.
+allow_xkbcommon_under_asan() {
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    fi
+}
+
+# Prints the id of the program's mapped window titled Quelmira, once it shows; fails within
+# 60 s, saying so with what the program said (LOG) on standard error, when none does.
+# usage: window="$(quelmira_window LOG)" || exit 1
+quelmira_window() {
+    local window
+    window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
+    if [ -z "$window" ]; then
+        echo "FAIL: no window titled Quelmira within 60 s; the program said:" >&2
+        cat "$1" >&2
+        return 1
+    fi
+    echo "$window"
+}

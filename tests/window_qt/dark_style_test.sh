@@ -6,10 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 program="$1"
-# As in outside_test.sh: libxkbcommon-x11 trips AddressSanitizer's strict string checks.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+allow_xkbcommon_under_asan
 
 work="$(mktemp -d)"
 remove_on_exit "$work"
@@ -18,12 +15,7 @@ start_private_xvfb "$work"
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
 dbus-run-session -- "$program" >"$work/program.log" 2>&1 &
-window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
-if [ -z "$window" ]; then
-    echo "FAIL: no window titled Quelmira within 60 s; the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
+window="$(quelmira_window "$work/program.log")" || exit 1
 xdotool windowfocus --sync "$window"
 sleep 0.3
 if ! python3 "$(dirname "${BASH_SOURCE[0]}")/dark_style_check.py" "$window" \

@@ -11,12 +11,7 @@ if [ -z "${QUELMIRA_OUTSIDE_SESSION:-}" ]; then
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 program="$1"
-# Under AddressSanitizer's strict string checks, libxkbcommon-x11 (which Qt's X11 platform uses to
-# read the keyboard) is reported now and then for strndup() of an atom name that its reply does
-# not end with a null; strndup may do that. The program's own code stays checked as elsewhere.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+allow_xkbcommon_under_asan
 
 work="$(mktemp -d)"
 remove_on_exit "$work"
@@ -42,12 +37,7 @@ read_tooltip() {
 }
 read_tooltip >/dev/null
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
-window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelmira$' | head -n 1)" || true
-if [ -z "$window" ]; then
-    echo "FAIL: no window titled Quelmira within 60 s; the program said:"
-    cat "$work/program.log"
-    exit 1
-fi
+window="$(quelmira_window "$work/program.log")" || exit 1
 xdotool windowfocus --sync "$window"
 keys() { xdotool key --window "$window" --delay 50 "$@"; sleep 0.3; }
 typed() { xdotool type --window "$window" --delay 20 "$1"; sleep 0.3; }

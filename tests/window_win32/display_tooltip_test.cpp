@@ -14,12 +14,14 @@ protected:
     // Moves the mouse onto the display's middle and gives what its tooltip shows once it shows,
     // or nothing when none shows within the wait; the mouse then leaves it again.
     std::wstring Hovered(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
-        HWND tooltip = form_->Label1Tooltip();
         std::vector<INPUT> move{MouseInput(CentreOf(form_->Label1()), 0)};
         SendAll(move);
         const auto deadline = std::chrono::steady_clock::now() + wait;
         MSG message;
-        while (!IsWindowVisible(tooltip) && std::chrono::steady_clock::now() < deadline) {
+        // The tooltip control is made when the pointer first comes over the display.
+        HWND tooltip = nullptr;
+        while (!IsWindowVisible(tooltip = form_->Label1Tooltip()) &&
+               std::chrono::steady_clock::now() < deadline) {
             if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 HandleMessage(form_->Handle(), message);
             } else {

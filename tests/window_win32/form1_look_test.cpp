@@ -176,9 +176,14 @@ private:
     HHOOK hook_;
 };
 
-// The width of the window's own icon of a kind (ICON_SMALL, ICON_BIG), 0 when it has none.
+// The width of the icon of a kind (ICON_SMALL, ICON_BIG) that Windows shows for the window: its
+// own, or else its class's; 0 when it has none.
 int IconWidth(HWND window, WPARAM kind) {
     auto* icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+    if (icon == nullptr) {
+        icon = reinterpret_cast<HICON>(
+            GetClassLongPtrW(window, kind == ICON_SMALL ? GCLP_HICONSM : GCLP_HICON));
+    }
     ICONINFO info{};
     if (icon == nullptr || !GetIconInfo(icon, &info)) {
         return 0;

@@ -45,18 +45,28 @@ std::wstring WrappedText(HWND tooltip, std::wstring_view text, int width) {
 
 } // namespace
 
-void DisplayTooltip::Create(HWND owner, HWND label, const std::string& displayText) {
+void DisplayTooltip::Attach(HWND owner, HWND label, const std::string& displayText) {
+    owner_ = owner;
     label_ = label;
     displayText_ = &displayText;
+}
+
+void DisplayTooltip::PointerOver(HWND window) {
+    if (window == label_ && label_ != nullptr && tooltip_ == nullptr) {
+        create();
+    }
+}
+
+void DisplayTooltip::create() {
     tooltip_ = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr);
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)), nullptr);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = owner;
-    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.hwnd = owner_;
+    tool.uId = reinterpret_cast<UINT_PTR>(label_);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }

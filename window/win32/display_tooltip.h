@@ -12,18 +12,27 @@ namespace quelmira {
 // the tip, so a keystroke costs nothing extra.
 class DisplayTooltip {
 public:
-    // A tooltip control of owner's for label, a child of owner (one with SS_NOTIFY, so that the
-    // mouse reaches it). The tip reads displayText whenever it shows; the text outlives owner.
-    void Create(HWND owner, HWND label, const std::string& displayText);
+    // The tip for label, a child of owner (one with SS_NOTIFY, so that the mouse reaches it). The
+    // tip reads displayText whenever it shows; the text outlives owner.
+    void Attach(HWND owner, HWND label, const std::string& displayText);
+
+    // The owner's WM_SETCURSOR, which comes before the mouse's message: the tooltip control is
+    // made the first time the pointer is over the label. It is a window of its own, which the
+    // start need not wait for; nobody hovers over a window before it shows.
+    void PointerOver(HWND window);
 
     // Answers the tooltip's request for its text, a WM_NOTIFY to the owner; false for any other
     // notification.
     bool Answer(NMHDR& notification);
 
+    // The tooltip control, once the pointer has been over the label; null before.
     HWND Handle() const { return tooltip_; }
 
 private:
+    void create();
+
     HWND tooltip_ = nullptr;
+    HWND owner_ = nullptr;
     HWND label_ = nullptr;
     const std::string* displayText_ = nullptr;
     std::wstring shown_; // what the tip shows, kept while it shows

@@ -93,10 +93,10 @@ Form1::Form1(HINSTANCE instance, SystemServices system, CreateToken)
     }
     makeFonts();
     createControls();
+    // At the system's DPI the class's icons are already of the right sizes; setting the same
+    // again would cost the start a new icon on the title bar.
     if (const auto dpi = static_cast<int>(GetDpiForWindow(window_)); dpi != dpi_) {
         applyDpi(dpi, nullptr);
-    } else {
-        icons_.Apply(window_, dpi_);
     }
     load();
 }
@@ -159,6 +159,10 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_SETCURSOR:
+        // Sent before the mouse's message whenever the pointer moves over a control.
+        tooltip_.PointerOver(reinterpret_cast<HWND>(wParam));
+        break;
     case WM_NOTIFY:
         if (tooltip_.Answer(*reinterpret_cast<NMHDR*>(lParam))) {
             return 0;
@@ -219,7 +223,7 @@ void Form1::createControls() {
                             kLabel1Rect, kLabel1Id, fonts_.display.get());
     accessibility_.DescribeDisplay(label1_,
                                    [this]() -> const std::string& { return DisplayText(); });
-    tooltip_.Create(window_, label1_, DisplayText());
+    tooltip_.Attach(window_, label1_, DisplayText());
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
         const ButtonRow& row = kButtons[index];
         const int id = kFirstCommandId + static_cast<int>(index);

@@ -34,7 +34,7 @@ use_wine_desktop 1280x1024
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 
 echo "--- keystrokes"
-"$wine" "$build_dir/bench/win32/keystroke_bench.exe" 2>/dev/null
+"$wine" "$build_dir/bench/win32/keystroke_bench.exe"
 echo "--- start-up and memory"
 "$wine" "$build_dir/bench/win32/startup_probe.exe" "$runs" "$(winepath_of "$program")" \
-    "$(winepath_of "$build_dir/bench/win32/bare_window.exe")" 2>/dev/null
+    "$(winepath_of "$build_dir/bench/win32/bare_window.exe")"

@@ -50,6 +50,22 @@ private slots:
         QCOMPARE(HoveredTooltip(*form_), QStringLiteral("2"));
     }
 
+    // A key typed or a paste while the tooltip shows: the tooltip follows the display.
+    void followsTheDisplayWhileItShows() {
+        Type(*form_, "16");
+        QLabel* label = Label1(*form_);
+        const QPoint middle = label->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+        QApplication::sendEvent(label, &hover);
+        QCOMPARE(QToolTip::text(), QStringLiteral("16"));
+        Type(*form_, "\b");
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("4"));
+        Paste(*form_, QStringLiteral("9"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("9"));
+        QToolTip::hideText();
+    }
+
     void showsNothingForAnEmptyDisplay() { QCOMPARE(HoveredTooltip(*form_), QString()); }
 
     // More digits than the label shows, fewer than the tooltip's limit: all of them, in lines

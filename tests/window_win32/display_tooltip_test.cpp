@@ -11,16 +11,23 @@ namespace {
 
 class DisplayTooltipTest : public Form1Window {
 protected:
-    // Moves the mouse onto the display's middle and gives what its tooltip shows once it shows,
-    // or nothing when none shows within the wait; the mouse then leaves it again.
+    // As Hover; the mouse then leaves the display again.
     std::wstring Hovered(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
+        std::wstring text = Hover(wait);
+        std::vector<INPUT> away{MouseInput(CentreOf(form_->Command(1)), 0)};
+        SendAll(away);
+        return text;
+    }
+
+    // Moves the mouse onto the display's middle and gives what its tooltip shows once it shows,
+    // or nothing when none shows within the wait; the mouse stays there.
+    std::wstring Hover(std::chrono::milliseconds wait = std::chrono::seconds(5)) {
         std::vector<INPUT> move{MouseInput(CentreOf(form_->Label1()), 0)};
         SendAll(move);
         const auto deadline = std::chrono::steady_clock::now() + wait;
         MSG message;
         // The tooltip control is made when the pointer first comes over the display.
-        HWND tooltip = nullptr;
-        while (!IsWindowVisible(tooltip = form_->Label1Tooltip()) &&
+        while (!IsWindowVisible(form_->Label1Tooltip()) &&
                std::chrono::steady_clock::now() < deadline) {
             if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
                 HandleMessage(form_->Handle(), message);
@@ -28,6 +35,12 @@ protected:
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
             }
         }
+        return ShownTip();
+    }
+
+    // What the tooltip shows now, or nothing while it does not show.
+    std::wstring ShownTip() {
+        HWND tooltip = form_->Label1Tooltip();
         std::wstring text;
         if (IsWindowVisible(tooltip)) {
             text.resize(static_cast<std::size_t>(GetWindowTextLengthW(tooltip)) + 1);
@@ -35,8 +48,6 @@ protected:
                 GetWindowTextW(tooltip, text.data(), static_cast<int>(text.size()))));
             GetWindowRect(tooltip, &tipRect_);
         }
-        std::vector<INPUT> away{MouseInput(CentreOf(form_->Command(1)), 0)};
-        SendAll(away);
         return text;
     }
 
@@ -66,6 +77,16 @@ std::wstring WithoutLineBreaks(std::wstring text) {
 TEST_F(DisplayTooltipTest, ShowsAShortDisplayWhole) {
     Type("16\b");
     EXPECT_EQ(Hovered(), L"4");
+}
+
+// A key typed or a paste while the tooltip shows: the tooltip follows the display.
+TEST_F(DisplayTooltipTest, FollowsTheDisplayWhileItShows) {
+    Type("16");
+    EXPECT_EQ(Hover(), L"16");
+    Type("\b");
+    EXPECT_EQ(ShownTip(), L"4");
+    Paste(u"9");
+    EXPECT_EQ(ShownTip(), L"9");
 }
 
 TEST_F(DisplayTooltipTest, ShowsNothingForAnEmptyDisplay) {

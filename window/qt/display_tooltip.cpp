@@ -53,15 +53,27 @@ bool DisplayTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip || watched != parent()) {
         return false;
     }
-    auto* label = static_cast<QLabel*>(watched);
-    const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+    showAt(static_cast<QHelpEvent*>(event)->globalPos());
+    return true;
+}
+
+void DisplayTooltip::DisplayChanged() {
+    // Only the display has a tooltip in this window, so a tooltip that shows is this one.
+    if (QToolTip::isVisible()) {
+        showAt(shownAt_);
+    }
+}
+
+void DisplayTooltip::showAt(const QPoint& globalPos) {
+    auto* label = static_cast<QLabel*>(parent());
+    shownAt_ = globalPos;
     const QString text = QString::fromStdU16String(TooltipText(*displayText_));
     if (text.isEmpty()) {
         QToolTip::hideText();
     } else {
-        QToolTip::showText(at, WrappedText(text, LineWidthAt(at, *label)), label, label->rect());
+        QToolTip::showText(globalPos, WrappedText(text, LineWidthAt(globalPos, *label)), label,
+                           label->rect());
     }
-    return true;
 }
 
 } // namespace quelmira

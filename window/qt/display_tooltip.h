@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <string>
 
 class QLabel;
@@ -16,11 +17,18 @@ public:
     // than the label.
     DisplayTooltip(const std::string& displayText, QLabel* label);
 
+    // After every change of the display: a tooltip that shows (a key typed with the pointer
+    // resting on the display) shows the new text rather than the old number.
+    void DisplayChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showAt(const QPoint& globalPos);
+
     const std::string* displayText_;
+    QPoint shownAt_; // where the tooltip was last asked for
 };
 
 } // namespace quelmira

@@ -86,7 +86,7 @@ void Form1::createLabel() {
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FillBackground(*label1_, kDisplayColour);
     SetTextColour(*label1_, kDisplayTextColour);
-    new DisplayTooltip(DisplayText(), label1_);
+    tooltip_ = new DisplayTooltip(DisplayText(), label1_);
     label1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label1_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { showContextMenu(label1_->mapToGlobal(where)); });
@@ -174,6 +174,7 @@ void Form1::showOutcome(const PressOutcome& outcome) {
         commands_.back()->setFocus(Qt::OtherFocusReason);
     }
     label1_->refresh(outcome.announce);
+    tooltip_->DisplayChanged();
 }
 
 } // namespace quelmira

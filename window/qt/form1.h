@@ -14,6 +14,7 @@ class QPushButton;
 namespace quelmira {
 
 class DisplayLabel;
+class DisplayTooltip;
 
 // The program's one window: the display Label1 above the buttons Command1..Command13. It turns
 // clicks and keys into Form1Core's presses and shows the display text afterwards.
@@ -44,6 +45,7 @@ private:
 
     AlertSound alert_;
     DisplayLabel* label1_ = nullptr;
+    DisplayTooltip* tooltip_ = nullptr; // a child of label1_
     std::array<QPushButton*, kButtons.size()> commands_{};
 };
 

@@ -62,13 +62,29 @@ void DisplayTooltip::create() {
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE)), nullptr);
+    TTTOOLINFOW tool = labelTool();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+TTTOOLINFOW DisplayTooltip::labelTool() const {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = owner_;
     tool.uId = reinterpret_cast<UINT_PTR>(label_);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return tool;
+}
+
+void DisplayTooltip::DisplayChanged() {
+    if (tooltip_ != nullptr && IsWindowVisible(tooltip_)) {
+        // Setting its text again (the callback) makes a showing tip ask for the text and take its
+        // new size; TTM_UPDATE alone repaints the text it has. The redraw after it is for a
+        // control that takes new text without redrawing.
+        TTTOOLINFOW tool = labelTool();
+        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltip_, TTM_UPDATE, 0, 0);
+    }
 }
 
 bool DisplayTooltip::Answer(NMHDR& notification) {

@@ -21,6 +21,10 @@ public:
     // start need not wait for; nobody hovers over a window before it shows.
     void PointerOver(HWND window);
 
+    // After every change of the display: a tip that shows (a key typed with the pointer resting
+    // on the display) asks for its text again rather than go on showing the old number.
+    void DisplayChanged();
+
     // Answers the tooltip's request for its text, a WM_NOTIFY to the owner; false for any other
     // notification.
     bool Answer(NMHDR& notification);
@@ -30,6 +34,7 @@ public:
 
 private:
     void create();
+    TTTOOLINFOW labelTool() const; // the label as the tip's one tool, its text asked for
 
     HWND tooltip_ = nullptr;
     HWND owner_ = nullptr;

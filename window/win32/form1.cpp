@@ -364,6 +364,7 @@ bool Form1::showContextMenu(LPARAM where) {
 
 void Form1::showOutcome(const PressOutcome& outcome) {
     const bool shownTextChanged = showDisplayText();
+    tooltip_.DisplayChanged();
     // A screen reader stops speaking when the focus moves: move it first, then announce.
     if (outcome.focus == FocusToRoot::Yes) {
         SetFocus(commands_.back());

@@ -54,6 +54,8 @@ constexpr int Pixels(int twips, int dpi = kStandardDpi) {
 
 // Every font in the window is of this family.
 inline constexpr char16_t kFontFamily[] = u"ＭＳ ゴシック";
+// Where that family is missing, this one stands in: it has the same half- and full-width cells.
+inline constexpr char16_t kStandInFontFamily[] = u"IPAGothic";
 
 constexpr TwipsRect kClientArea{0, 0, 10410, 5190};
 constexpr TwipsRect kLabel1Rect{120, 120, 10215, 1935};

@@ -284,21 +284,23 @@ TEST_F(Form1LookTest, ControlsFollowTheTable) {
 }
 
 TEST_F(Form1LookTest, FontsFollowTheTable) {
-    const bool installed = FontFamilyInstalled();
+    const bool installed = FontFamilyInstalled(kFontFamily);
     const auto expectCharset = [&](int table) { return installed ? table : SHIFTJIS_CHARSET; };
+    // Wherever these tests run, the stand-in is installed.
+    const wchar_t* face = installed ? L"ＭＳ ゴシック" : L"IPAGothic";
     const LOGFONTW display = FontOf(form_->Label1());
-    EXPECT_STREQ(display.lfFaceName, L"ＭＳ ゴシック");
+    EXPECT_STREQ(display.lfFaceName, face);
     EXPECT_EQ(display.lfHeight, expected().displayFontHeight);
     EXPECT_EQ(display.lfWeight, FW_BOLD);
     EXPECT_EQ(display.lfCharSet, expectCharset(0));
     const LOGFONTW window = FontOf(form_->Handle());
-    EXPECT_STREQ(window.lfFaceName, L"ＭＳ ゴシック");
+    EXPECT_STREQ(window.lfFaceName, face);
     EXPECT_EQ(window.lfHeight, expected().windowFontHeight);
     EXPECT_EQ(window.lfWeight, FW_NORMAL);
     EXPECT_EQ(window.lfCharSet, SHIFTJIS_CHARSET);
     for (int number = 1; number <= 13; ++number) {
         const LOGFONTW font = FontOf(form_->Command(number));
-        EXPECT_STREQ(font.lfFaceName, L"ＭＳ ゴシック") << number;
+        EXPECT_STREQ(font.lfFaceName, face) << number;
         EXPECT_EQ(font.lfHeight, expected().buttonFontHeight) << number;
         EXPECT_EQ(font.lfWeight, FW_BOLD) << number;
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut) << number;
@@ -312,7 +314,7 @@ TEST_F(Form1LookTest, CaptionsHaveTheirGlyphs) {
         const auto [face, allGlyphs] = ResolvedFace(form_->Command(number), kCaptions[number - 1]);
         EXPECT_TRUE(allGlyphs) << "Command" << number << " drawn with "
                                << std::string(face.begin(), face.end());
-        if (!FontFamilyInstalled()) {
+        if (!FontFamilyInstalled(kFontFamily)) {
             EXPECT_EQ(face, L"IPAGothic") << number;
         }
     }

@@ -5,8 +5,11 @@
 #include "window/win32/focus_marks.h"
 #include "window/win32/fonts.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 namespace quelmira {
 namespace {
@@ -20,13 +23,40 @@ LOGFONTW Logical(const FontHandle& font) {
 TEST(WindowFont, AsksForTheTableCharsetWhereTheFamilyIsInstalled) {
     const FontSetting buttons{60, 700, 0};
     const FontSetting command3{60, 700, 128};
-    EXPECT_EQ(Logical(CreateWindowFont(buttons, 96, true)).lfCharSet, 0);
-    EXPECT_EQ(Logical(CreateWindowFont(command3, 96, true)).lfCharSet, SHIFTJIS_CHARSET);
-    EXPECT_EQ(Logical(CreateWindowFont(buttons, 96, false)).lfCharSet, SHIFTJIS_CHARSET);
-    const LOGFONTW font = Logical(CreateWindowFont({99.75, 700, 0}, 144, true));
+    const WindowFace family{kFontFamily, true};
+    const WindowFace standIn{kStandInFontFamily, false};
+    EXPECT_EQ(Logical(CreateWindowFont(buttons, 96, family)).lfCharSet, 0);
+    EXPECT_EQ(Logical(CreateWindowFont(command3, 96, family)).lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_EQ(Logical(CreateWindowFont(buttons, 96, standIn)).lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_STREQ(Logical(CreateWindowFont(buttons, 96, standIn)).lfFaceName, L"IPAGothic");
+    const LOGFONTW font = Logical(CreateWindowFont({99.75, 700, 0}, 144, family));
     EXPECT_EQ(font.lfHeight, -200); // 199.5 pixels, rounded
     EXPECT_EQ(font.lfWeight, 700);
     EXPECT_STREQ(font.lfFaceName, L"ＭＳ ゴシック");
+}
+
+// Which face the window asks for, by which families a system has. Any other Japanese font a
+// system may have (Droid Sans Fallback, which has no Latin glyphs) never changes the choice.
+TEST(WindowFont, StandInOnlyWhereTheFamilyIsMissing) {
+    struct Case {
+        std::vector<std::u16string_view> installed;
+        std::u16string_view family;
+        bool tableCharsets;
+    };
+    const std::vector<Case> cases = {
+        {{kFontFamily, kStandInFontFamily, u"Droid Sans Fallback"}, kFontFamily, true},
+        {{kStandInFontFamily, u"Droid Sans Fallback"}, kStandInFontFamily, false},
+        {{u"Droid Sans Fallback"}, kFontFamily, false},
+        {{}, kFontFamily, false},
+    };
+    for (const Case& system : cases) {
+        const WindowFace face = ChooseWindowFace([&](std::u16string_view family) {
+            return std::find(system.installed.begin(), system.installed.end(), family) !=
+                   system.installed.end();
+        });
+        EXPECT_TRUE(face.family == system.family) << system.installed.size() << " installed";
+        EXPECT_EQ(face.tableCharsets, system.tableCharsets) << system.installed.size();
+    }
 }
 
 struct UiStateCase {

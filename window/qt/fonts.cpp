@@ -7,9 +7,10 @@ void AllowSynthesizedBoldAtAnySize() {
 }
 
 void SubstituteMissingFamily() {
-    // Qt turns to a substitute only when the family itself is not installed. IPAGothic has the
-    // same half- and full-width cells; Debian's fontconfig does not alias it.
-    QFont::insertSubstitution(QString::fromUtf16(kFontFamily), QStringLiteral("IPAGothic"));
+    // Qt turns to a substitute only when the family itself is not installed; Debian's fontconfig
+    // does not alias the stand-in.
+    QFont::insertSubstitution(QString::fromUtf16(kFontFamily),
+                              QString::fromUtf16(kStandInFontFamily));
 }
 
 QFont WindowFont(const FontSetting& setting) {

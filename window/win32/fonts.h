@@ -3,16 +3,32 @@
 #include "window/control_table.h"
 #include "window/win32/gdi_handle.h"
 
+#include <functional>
+#include <string_view>
+
 namespace quelmira {
 
-// The font of a control at the window's DPI: the family, its size in points converted by the
-// DPI, its weight and character set. Where the family is not installed, the font asks for the
-// Shift-JIS character set instead, so that Windows' font mapping picks a Japanese font that has
-// the full-width captions.
-FontHandle CreateWindowFont(const FontSetting& setting, int dpi, bool familyInstalled);
+// The family the window's fonts ask for, and whether they keep the table's character sets.
+struct WindowFace {
+    std::u16string_view family;
+    bool tableCharsets = true;
+};
 
-// Whether the family of the window's fonts is installed.
-bool FontFamilyInstalled();
+// The table's family where it is installed. Otherwise the stand-in family, where that is
+// installed, with the Shift-JIS character set. Otherwise the table's family with the Shift-JIS
+// character set, so that Windows' font mapping picks a Japanese font that has the full-width
+// captions (with the table's character set 0 it would pick a Latin font without them).
+WindowFace ChooseWindowFace(const std::function<bool(std::u16string_view)>& installed);
+
+// ChooseWindowFace for the fonts installed on this system.
+WindowFace InstalledWindowFace();
+
+// The font of a control at the window's DPI: the face, its size in points converted by the DPI,
+// its weight and character set.
+FontHandle CreateWindowFont(const FontSetting& setting, int dpi, const WindowFace& face);
+
+// Whether a font family is installed.
+bool FontFamilyInstalled(std::u16string_view family);
 
 // The character height of a font of the given points at the given DPI (negative: the em height,
 // as LOGFONT wants it for a size in points).

@@ -75,7 +75,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance, SystemServices system) 
 }
 
 Form1::Form1(HINSTANCE instance, SystemServices system, CreateToken)
-    : instance_(instance), alert_(std::move(system.alert)), familyInstalled_(FontFamilyInstalled()),
+    : instance_(instance), alert_(std::move(system.alert)), face_(InstalledWindowFace()),
       highContrast_(std::move(system.highContrast)), paint_(highContrast_()),
       icons_(instance, kIconResource) {
     keyHandler_ = [this](HWND button, const KeyCommand& command) {
@@ -272,10 +272,10 @@ void Form1::layOutControls() {
 }
 
 void Form1::makeFonts() {
-    fonts_.window = CreateWindowFont(kWindowFont, dpi_, familyInstalled_);
-    fonts_.display = CreateWindowFont(kDisplayFont, dpi_, familyInstalled_);
+    fonts_.window = CreateWindowFont(kWindowFont, dpi_, face_);
+    fonts_.display = CreateWindowFont(kDisplayFont, dpi_, face_);
     for (std::size_t index = 0; index < kButtons.size(); ++index) {
-        fonts_.buttons[index] = CreateWindowFont(kButtons[index].font, dpi_, familyInstalled_);
+        fonts_.buttons[index] = CreateWindowFont(kButtons[index].font, dpi_, face_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "window/win32/accessibility.h"
 #include "window/win32/button_keys.h"
 #include "window/win32/display_tooltip.h"
+#include "window/win32/fonts.h"
 #include "window/win32/gdi_handle.h"
 #include "window/win32/win32.h"
 #include "window/win32/window_icons.h"
@@ -97,7 +98,7 @@ private:
     std::array<HWND, kButtons.size()> commands_{};
     HWND focusWhenInactive_ = nullptr;
     int dpi_ = kStandardDpi;
-    bool familyInstalled_ = false;
+    WindowFace face_;
 
     struct Fonts {
         FontHandle window;

@@ -42,7 +42,7 @@ WindowFace ChooseWindowFace(const std::function<bool(std::u16string_view)>& inst
         return {kFontFamily, true};
     }
     // Left to the font mapping, Wine picked whichever Japanese font came first, such as Droid
-    // Sans Fallback, which has no Latin glyphs for "." and the display's digits.
+    // Sans Fallback, which has no glyphs for ".", "√" and the display's digits.
     if (installed(kStandInFontFamily)) {
         return {kStandInFontFamily, false};
     }

@@ -51,9 +51,13 @@ stop_wine_prefix() {
 }
 
 # Runs the current prefix's programs in a virtual desktop of SIZE (WIDTHxHEIGHT): without a
-# window manager, Wine otherwise waits two seconds for every window it hides.
+# window manager, Wine otherwise waits two seconds for every window it hides. Settings made
+# before it in the prefix's registry hold for every program after it.
 # usage: use_wine_desktop SIZE
 use_wine_desktop() {
     wine_quietly "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
     wine_quietly "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f
+    # The desktop process that making the prefix started keeps the plain X desktop for as long
+    # as it runs, which can be minutes; start the prefix's processes again with the setting.
+    start_wine_prefix "$WINEPREFIX"
 }

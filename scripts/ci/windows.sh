@@ -40,8 +40,8 @@ start_private_xvfb "$work"
 # window at 192 DPI; the servers and helper processes are started here, not under CTest.
 prepare_prefix() {
     start_wine_prefix "$1"
-    use_wine_desktop 2560x1600
     wine_quietly "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f
+    use_wine_desktop 2560x1600
 }
 prepare_prefix "$prefix_144dpi" 144
 prepare_prefix "$build_dir/wineprefix" 96

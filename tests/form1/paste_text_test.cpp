@@ -1,9 +1,11 @@
 // Which clipboard texts paste, and as what: a non-negative decimal of ASCII or full-width digits,
 // or the program's own exponent form written out as the plain number, blanks and line breaks
 // around it, and nothing else, so that a paste lands whole or not at all.
-#include "entry/number_text.h"
+#include "tests/shared/decimal_reading.h"
 #include "window/paste_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
@@ -140,29 +142,39 @@ TEST(PastedNumber, RefusesExponentFormsWrittenOutBeyondTheLimit) {
     }
 }
 
-// The written-out number is the same number: its root, worked out by the entry's own reading
-// of exponent forms, is the root of the exponent form, for random mantissas and exponents on
-// both sides of the range of a double.
+// The written-out number is the same number, read digit by digit apart from the parser: the
+// same significant digits and power of ten, the digits written after the mantissa's point that
+// stay after it, and nothing to spare; for random mantissas (leading zeros, zeros only and a
+// point anywhere among them) and exponents that move the point far to either side.
 TEST(PastedNumber, WritesOutTheSameNumber) {
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> length(1, 20);
+    std::uniform_int_distribution<int> zeros(0, 3);
+    std::uniform_int_distribution<int> length(0, 20);
     std::uniform_int_distribution<int> exponent(-400, 400);
     for (int round = 0; round < 2000; ++round) {
-        std::string mantissa;
-        const int digits = length(random);
-        const int point = std::uniform_int_distribution<int>(-1, digits)(random);
-        for (int index = 0; index < digits; ++index) {
-            if (index == point) {
-                mantissa += '.';
-            }
-            mantissa += static_cast<char>('0' + digit(random));
+        std::string digits(static_cast<std::size_t>(zeros(random)), '0');
+        for (int index = length(random); index > 0; --index) {
+            digits += static_cast<char>('0' + digit(random));
+        }
+        if (digits.empty()) {
+            digits = "0";
+        }
+        std::string mantissa = digits;
+        const auto point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+        if (point < digits.size() || round % 2 == 0) {
+            mantissa.insert(point, ".");
         }
         const std::string form = mantissa + "E" + std::to_string(exponent(random));
         const auto pasted = PastedNumber(Utf16(form));
         ASSERT_TRUE(pasted) << form;
-        ASSERT_EQ(pasted->find_first_not_of("0123456789."), std::string::npos) << form;
-        ASSERT_EQ(RootText(*pasted), RootText(form)) << form << " gave " << *pasted;
+        const auto written = test::ReadDecimal(form);
+        const auto read = test::ReadDecimal(*pasted);
+        ASSERT_TRUE(read && test::IsPlainNumber(*pasted)) << form << " gave " << *pasted;
+        EXPECT_EQ(read->significant, written->significant) << form << " gave " << *pasted;
+        EXPECT_EQ(read->power, written->power) << form << " gave " << *pasted;
+        EXPECT_EQ(read->places, std::max<std::int64_t>(0, written->places))
+            << form << " gave " << *pasted;
     }
 }
 

@@ -106,13 +106,15 @@ stop_private_xvfb() {
     fi
 }
 
-# For the tests that start the Qt program under AddressSanitizer: its strict string checks report
-# libxkbcommon-x11 (which Qt's X11 platform uses to read the keyboard) now and then for strndup()
-# of an atom name that its reply does not end with a null; strndup may do that. The program's own
-# code stays checked as elsewhere.
+# For the tests that start the Qt program on an X server under AddressSanitizer: its strict string
+# checks report libxkbcommon-x11 (which Qt's X11 platform uses to read the keyboard) for strndup()
+# of an atom name that its reply does not end with a null, as strndup allows. Such reports from
+# the sanitizer's interceptors called through that library are suppressed
+# (scripts/ci/asan-xkbcommon.supp); the checks stay strict for everything else, the program's own
+# code and the other libraries.
 allow_xkbcommon_under_asan() {
     if [ -n "${ASAN_OPTIONS:-}" ]; then
-        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+        export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=\"$quelmira_root/scripts/ci/asan-xkbcommon.supp\""
     fi
 }
 

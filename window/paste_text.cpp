@@ -1,5 +1,6 @@
 #include "window/paste_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quelmira {
@@ -8,8 +9,11 @@ namespace {
 // Blanks and line breaks, the ideographic space of Japanese text among them.
 constexpr std::u16string_view kBlanks = u" \t\r\n\u3000";
 constexpr std::u16string_view kExponentMarks = u"Ee";
-// An exponent of more significant digits would write out far beyond kMaxPasteCharacters.
-constexpr std::size_t kMaxExponentDigits = 10;
+constexpr std::u16string_view kPlusSigns = u"+＋";
+constexpr std::u16string_view kMinusSigns = u"-－−";
+// An exponent beyond this writes out just as one at it would: beyond kMaxPasteCharacters, or,
+// for a mantissa of zeros moved to the left, "0".
+constexpr std::int64_t kExponentBound = std::int64_t{1} << 40;
 
 std::optional<char> AsciiDigit(char16_t c) {
     if (c >= u'0' && c <= u'9') {
@@ -37,6 +41,7 @@ std::u16string_view Trimmed(std::u16string_view text) {
 struct NumberShape {
     std::u16string_view decimal; // digits with at most one point, at least one digit
     std::int64_t digits = 0;
+    std::int64_t leadingZeros = 0; // of the digits, all of them for zero
     bool exponentForm = false;
     // How many of the digits stand before the point once written out; in the exponent form,
     // zero or less means "0." and that many zeros come first, more than the digits means zeros
@@ -48,7 +53,10 @@ std::optional<NumberShape> ScanDecimal(std::u16string_view decimal) {
     NumberShape shape{decimal};
     bool point = false;
     for (const char16_t c : decimal) {
-        if (AsciiDigit(c)) {
+        if (const auto digit = AsciiDigit(c)) {
+            if (*digit == '0' && shape.leadingZeros == shape.digits) {
+                ++shape.leadingZeros;
+            }
             ++shape.digits;
             shape.digitsBeforePoint += point ? 0 : 1;
         } else if (IsPoint(c) && !point) {
@@ -63,30 +71,39 @@ std::optional<NumberShape> ScanDecimal(std::u16string_view decimal) {
     return shape;
 }
 
-// An optional sign and at least one digit; nullopt also for an exponent too long to write out.
+// An optional sign and at least one digit, the value kept within kExponentBound either way.
 std::optional<std::int64_t> ScanExponent(std::u16string_view text) {
-    const bool negative = !text.empty() && text.front() == u'-';
-    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
+    const bool negative = !text.empty() && kMinusSigns.find(text.front()) != text.npos;
+    if (!text.empty() && (negative || kPlusSigns.find(text.front()) != text.npos)) {
         text.remove_prefix(1);
     }
     if (text.empty()) {
         return std::nullopt;
     }
     std::int64_t value = 0;
-    std::size_t significant = 0;
     for (const char16_t c : text) {
         const auto digit = AsciiDigit(c);
         if (!digit) {
             return std::nullopt;
         }
-        if (value != 0 || *digit != '0') {
-            if (++significant > kMaxExponentDigits) {
-                return std::nullopt;
-            }
-        }
-        value = value * 10 + (*digit - '0');
+        value = std::min(value * 10 + (*digit - '0'), kExponentBound);
     }
     return negative ? -value : value;
+}
+
+// In the exponent form written out: whether no digit but zeros stands before the point, which
+// is then written "0".
+bool WholeIsZero(const NumberShape& shape) {
+    return shape.leadingZeros >= std::min(shape.digitsBeforePoint, shape.digits);
+}
+
+// The digits before the point from the first that is not zero on, zeros after the mantissa's.
+std::int64_t WholeLength(const NumberShape& shape) {
+    return WholeIsZero(shape) ? 1 : shape.digitsBeforePoint - shape.leadingZeros;
+}
+
+std::int64_t FractionLength(const NumberShape& shape) {
+    return std::max<std::int64_t>(0, shape.digits - shape.digitsBeforePoint);
 }
 
 // The length of the number written out, in characters.
@@ -94,14 +111,8 @@ std::int64_t WrittenLength(const NumberShape& shape) {
     if (!shape.exponentForm) {
         return static_cast<std::int64_t>(shape.decimal.size());
     }
-    const std::int64_t before = shape.digitsBeforePoint;
-    if (before >= shape.digits) {
-        return before;
-    }
-    if (before > 0) {
-        return shape.digits + 1;
-    }
-    return 2 - before + shape.digits;
+    const std::int64_t fraction = FractionLength(shape);
+    return WholeLength(shape) + (fraction > 0 ? 1 + fraction : 0);
 }
 
 std::optional<NumberShape> ShapeOf(std::u16string_view clipboard) {
@@ -136,29 +147,33 @@ std::string AsTyped(std::u16string_view decimal) {
     return text;
 }
 
-// The digits with the point moved by the exponent: "0." and zeros before them, or zeros after.
+// The exponent form as the plain number it stands for: the whole part without leading zeros,
+// then "." and the digits after the point, with zeros wherever the point moved past the digits.
 std::string WrittenOut(const NumberShape& shape) {
+    std::string digits;
+    digits.reserve(static_cast<std::size_t>(shape.digits));
+    for (const char16_t c : shape.decimal) {
+        if (const auto digit = AsciiDigit(c)) {
+            digits.push_back(*digit);
+        }
+    }
+    const std::int64_t before = shape.digitsBeforePoint;
+    const std::int64_t fraction = FractionLength(shape);
     std::string text;
     text.reserve(static_cast<std::size_t>(WrittenLength(shape)));
-    const std::int64_t before = shape.digitsBeforePoint;
-    if (before <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-before), '0');
+    if (WholeIsZero(shape)) {
+        text.push_back('0');
+    } else {
+        const auto zeros = static_cast<std::size_t>(shape.leadingZeros);
+        const auto whole = static_cast<std::size_t>(std::min(before, shape.digits));
+        text.append(digits, zeros, whole - zeros);
+        text.append(static_cast<std::size_t>(std::max<std::int64_t>(0, before - shape.digits)),
+                    '0');
     }
-    std::int64_t placed = 0;
-    for (const char16_t c : shape.decimal) {
-        const auto digit = AsciiDigit(c);
-        if (!digit) {
-            continue;
-        }
-        if (placed == before && before > 0) {
-            text.push_back('.');
-        }
-        text.push_back(*digit);
-        ++placed;
-    }
-    if (before > shape.digits) {
-        text.append(static_cast<std::size_t>(before - shape.digits), '0');
+    if (fraction > 0) {
+        text.push_back('.');
+        text.append(static_cast<std::size_t>(std::max<std::int64_t>(0, -before)), '0');
+        text.append(digits, static_cast<std::size_t>(std::max<std::int64_t>(0, before)));
     }
     return text;
 }

@@ -4,8 +4,12 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int showCommand) {
-    // Before anything loads a library: the program may run from wherever it was unpacked, often
-    // Downloads, and a DLL of a system name put there must not be loaded in place of Windows' own.
+    // A DLL of a system name beside the program (often unpacked in Downloads) must not be loaded
+    // in place of Windows' own: libraries loaded from here on are looked for in System32 only.
+    // Those the program imports are loaded before this line. The release imports only Windows'
+    // own (scripts/ci/windows.sh checks it), which Windows never takes from beside the program
+    // (Known DLLs; comctl32 6 through the manifest); a Visual Studio build, which imports its C++
+    // runtime too, is linked to look for its imports in System32 only (app/win32/CMakeLists.txt).
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     const auto form = quelmira::Form1::Create(instance);
     if (!form) {

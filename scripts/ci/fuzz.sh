@@ -18,7 +18,7 @@ crashes="$build_dir/crashes"
 mkdir -p "$crashes"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-for target in root_text root_entry; do
+for target in root_text root_entry paste_text; do
     cp -r "$quelmira_root/fuzz/corpus/$target" "$work/$target"
     log="$work/$target.log"
     # -timeout: an input of 4096 bytes takes milliseconds; one taking 10 s is a stall.

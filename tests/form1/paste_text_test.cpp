@@ -1,9 +1,11 @@
 // Which clipboard texts paste, and as what: a non-negative decimal of ASCII or full-width digits,
-// or the program's own exponent form written out exactly, blanks and line breaks around it, and
-// nothing else, so that a paste lands whole or not at all.
-#include "entry/number_text.h"
+// or the program's own exponent form written out as the plain number, blanks and line breaks
+// around it, and nothing else, so that a paste lands whole or not at all.
+#include "tests/shared/decimal_reading.h"
 #include "window/paste_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
@@ -45,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"full_width_and_ascii_mixed", u"1２.５", "12.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Written out as the digits with the point moved: "0." first where it lands before them, zeros
-// after where it lands beyond them, and the mantissa's digits as they are.
+// Written out as the plain number: the point moved, "0." first where it lands before the digits,
+// zeros after where it lands beyond them, no leading zero but one "0" before the point, and the
+// digits written after the mantissa's point as they are.
 INSTANTIATE_TEST_SUITE_P(
     ExponentForms, PastedNumberTest,
     testing::Values(
@@ -60,14 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mantissa_trailing_point", u"7.E2", "700"},
         Case{"exponent_leading_zeros", u"1E+0000000000000003", "1000"},
         Case{"full_width_digits", u"１．５E２", "150"},
-        Case{"blanks_around", u" 1E+15\r\n", "1000000000000000"}),
+        Case{"blanks_around", u" 1E+15\r\n", "1000000000000000"}, Case{"zero", u"0E5", "0"},
+        Case{"zeros_with_a_point", u"00.0E2", "0"},
+        Case{"zero_keeps_the_places_after_the_point", u"0.00E1", "0.0"},
+        Case{"zero_below_one", u"0E-2", "0.00"}, Case{"leading_zeros_dropped", u"0012.5E1", "125"},
+        Case{"leading_zeros_dropped_below_one", u"005E-1", "0.5"},
+        Case{"leading_zeros_and_zeros_after", u"01E2", "100"},
+        Case{"zero_with_an_exponent_beyond_any_integer", u"0E+99999999999999999999999", "0"},
+        Case{"full_width_plus", u"1E＋5", "100000"}, Case{"full_width_minus", u"1E－5", "0.00001"},
+        Case{"minus_sign", u"1E−5", "0.00001"},
+        Case{"full_width_but_the_mark", u"１．５E－３", "0.0015"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, PastedNumberTest,
     testing::Values(
         Case{"grouping_comma", u"1,6", std::nullopt}, Case{"sign", u"-4", std::nullopt},
-        Case{"plus", u"+4", std::nullopt}, Case{"two_points", u"1.2.3", std::nullopt},
+        Case{"plus", u"+4", std::nullopt}, Case{"full_width_plus", u"＋4", std::nullopt},
+        Case{"full_width_minus", u"－4", std::nullopt}, Case{"minus_sign", u"−4", std::nullopt},
+        Case{"two_points", u"1.2.3", std::nullopt},
         Case{"full_width_two_points", u"1．2.3", std::nullopt},
         Case{"letter_after_digits", u"12a", std::nullopt},
         Case{"blank_inside", u"1 2", std::nullopt},
@@ -85,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"point_as_mantissa", u".E5", std::nullopt},
         Case{"two_exponents", u"1E5E5", std::nullopt},
         Case{"point_in_exponent", u"1E5.5", std::nullopt},
-        Case{"two_signs", u"1E+-5", std::nullopt}, Case{"full_width_e", u"1Ｅ5", std::nullopt},
+        Case{"two_signs", u"1E+-5", std::nullopt},
+        Case{"two_signs_full_width", u"1E＋－5", std::nullopt},
+        Case{"zero_written_out_beyond_the_limit", u"0E-99999999", std::nullopt},
+        Case{"full_width_e", u"1Ｅ5", std::nullopt},
         Case{"blank_before_exponent", u"1 E5", std::nullopt},
         Case{"infinity", u"inf", std::nullopt},
         Case{"written_out_beyond_the_limit", u"1E+99999999", std::nullopt},
@@ -103,17 +120,20 @@ TEST(PastedNumber, RefusesTextBeyondTheLimitWhole) {
     EXPECT_FALSE(IsPastable(std::u16string(kMaxPasteCharacters + 1, u'1')));
 }
 
-// The limit holds for the text written out, at its edge above one and below it.
+// The limit holds for the text written out, at its edge above one and below it, leading zeros
+// of the mantissa left out.
 TEST(PastedNumber, RefusesExponentFormsWrittenOutBeyondTheLimit) {
     const auto limit = static_cast<long long>(kMaxPasteCharacters);
     struct Edge {
+        const char* mantissa;
         long long exponent;
         bool fits;
     };
     // "1" and limit - 1 zeros; "0.", limit - 3 zeros and "1".
-    for (const Edge edge : {Edge{limit - 1, true}, Edge{limit, false}, Edge{-(limit - 2), true},
-                            Edge{-(limit - 1), false}}) {
-        const std::string form = "1E" + std::to_string(edge.exponent);
+    for (const Edge edge : {Edge{"1", limit - 1, true}, Edge{"1", limit, false},
+                            Edge{"1", -(limit - 2), true}, Edge{"1", -(limit - 1), false},
+                            Edge{"0001", limit - 1, true}, Edge{"0001", limit, false}}) {
+        const std::string form = edge.mantissa + ("E" + std::to_string(edge.exponent));
         const auto pasted = PastedNumber(Utf16(form));
         EXPECT_EQ(pasted.has_value(), edge.fits) << form;
         if (pasted) {
@@ -122,29 +142,39 @@ TEST(PastedNumber, RefusesExponentFormsWrittenOutBeyondTheLimit) {
     }
 }
 
-// The written-out number is the same number: its root, worked out by the entry's own reading
-// of exponent forms, is the root of the exponent form, for random mantissas and exponents on
-// both sides of the range of a double.
+// The written-out number is the same number, read digit by digit apart from the parser: the
+// same significant digits and power of ten, the digits written after the mantissa's point that
+// stay after it, and nothing to spare; for random mantissas (leading zeros, zeros only and a
+// point anywhere among them) and exponents that move the point far to either side.
 TEST(PastedNumber, WritesOutTheSameNumber) {
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> length(1, 20);
+    std::uniform_int_distribution<int> zeros(0, 3);
+    std::uniform_int_distribution<int> length(0, 20);
     std::uniform_int_distribution<int> exponent(-400, 400);
     for (int round = 0; round < 2000; ++round) {
-        std::string mantissa;
-        const int digits = length(random);
-        const int point = std::uniform_int_distribution<int>(-1, digits)(random);
-        for (int index = 0; index < digits; ++index) {
-            if (index == point) {
-                mantissa += '.';
-            }
-            mantissa += static_cast<char>('0' + digit(random));
+        std::string digits(static_cast<std::size_t>(zeros(random)), '0');
+        for (int index = length(random); index > 0; --index) {
+            digits += static_cast<char>('0' + digit(random));
+        }
+        if (digits.empty()) {
+            digits = "0";
+        }
+        std::string mantissa = digits;
+        const auto point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+        if (point < digits.size() || round % 2 == 0) {
+            mantissa.insert(point, ".");
         }
         const std::string form = mantissa + "E" + std::to_string(exponent(random));
         const auto pasted = PastedNumber(Utf16(form));
         ASSERT_TRUE(pasted) << form;
-        ASSERT_EQ(pasted->find_first_not_of("0123456789."), std::string::npos) << form;
-        ASSERT_EQ(RootText(*pasted), RootText(form)) << form << " gave " << *pasted;
+        const auto written = test::ReadDecimal(form);
+        const auto read = test::ReadDecimal(*pasted);
+        ASSERT_TRUE(read && test::IsPlainNumber(*pasted)) << form << " gave " << *pasted;
+        EXPECT_EQ(read->significant, written->significant) << form << " gave " << *pasted;
+        EXPECT_EQ(read->power, written->power) << form << " gave " << *pasted;
+        EXPECT_EQ(read->places, std::max<std::int64_t>(0, written->places))
+            << form << " gave " << *pasted;
     }
 }
 

@@ -3,9 +3,11 @@
 // event, which asks the user nothing; where no such event follows the key, and from the menu,
 // the asynchronous clipboard API reads it (the browser may ask the user first). Copying writes
 // with the asynchronous API, or in a page without it (not served over https) through the copy
-// event.
+// event. The browser's own copy and paste events for keys that the key rules give no such
+// meaning (Ctrl+Shift+V, Ctrl+C on a Mac) do nothing.
 export function createClipboard(document, core, { pasted, refused }) {
   let keyAwaitsPaste = false;
+  let copyAwaited = false;
 
   const paste = (text) => {
     const outcome = core.paste(text);
@@ -31,12 +33,17 @@ export function createClipboard(document, core, { pasted, refused }) {
 
   document.addEventListener('paste', (event) => {
     event.preventDefault();
-    keyAwaitsPaste = false;
-    paste(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+    if (keyAwaitsPaste) {
+      keyAwaitsPaste = false;
+      paste(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+    }
   });
   document.addEventListener('copy', (event) => {
     event.preventDefault();
-    event.clipboardData.setData('text/plain', core.displayText());
+    if (copyAwaited) {
+      copyAwaited = false;
+      event.clipboardData.setData('text/plain', core.displayText());
+    }
   });
 
   return {
@@ -45,6 +52,8 @@ export function createClipboard(document, core, { pasted, refused }) {
       if (navigator.clipboard && navigator.clipboard.writeText) {
         event.preventDefault();
         navigator.clipboard.writeText(core.displayText()).catch(() => {});
+      } else {
+        copyAwaited = true;
       }
     },
 
@@ -63,7 +72,9 @@ export function createClipboard(document, core, { pasted, refused }) {
       if (navigator.clipboard && navigator.clipboard.writeText) {
         navigator.clipboard.writeText(core.displayText()).catch(() => {});
       } else {
+        copyAwaited = true;
         document.execCommand('copy');
+        copyAwaited = false;
       }
     },
 

@@ -82,7 +82,9 @@ test('the live regions announce every change and every root, and nothing for an 
     } else {
       await pressKey(page, action);
     }
-    assert.deepEqual((await heard(page)).texts, texts, action);
+    const said = await heard(page);
+    assert.deepEqual(said.texts, texts, action);
+    assert.deepEqual(said.replaced, [], `${action}: each text goes into an empty region`);
   }
   await click('Command12');
   assert.equal((await state(page)).spoken, '', 'an empty display leaves nothing to read');
@@ -132,8 +134,12 @@ for (const [width, height] of [
   [694, 346],
   [360, 740],
 ]) {
-  test(`the focus mark meets WCAG 2.2's focus appearance at ${width} pixels wide`, async () => {
+  test(`the focus mark meets WCAG 2.2's focus appearance at ${width} pixels wide`, async (t) => {
     await page.setViewportSize({ width, height });
+    t.after(async () => {
+      await page.setViewportSize({ width: 694, height: 346 });
+      centres = await buttonCentres(page);
+    });
     await resetForm1(page, await buttonCentres(page));
     for (const name of ['Command1', 'Command12', 'Command13']) {
       await page.focus(`#${name === 'Command1' ? 'Command2' : 'Command1'}`);
@@ -150,8 +156,6 @@ for (const [width, height] of [
       assert.ok(changed >= needed, `${name}: ${changed} pixels changed by 3:1, ${needed} needed`);
       console.log(`${width} px wide, ${name} (${Math.round(w)} × ${Math.round(h)}): ${changed} of ${needed} pixels`);
     }
-    await page.setViewportSize({ width: 694, height: 346 });
-    centres = await buttonCentres(page);
   });
 }
 

@@ -130,20 +130,30 @@ export async function resetForm1(page, centres) {
 }
 
 // Starts counting what the page says: every text put into the display's live regions, and every
-// refusal alert shown. heard() gives what was said since the last call.
+// refusal alert shown. heard() gives what was said since the last call. The regions are compared
+// as a task leaves them, as the browser's accessibility tree sees them: a text that takes the
+// place of another, the same above all, may well not be spoken, so replaced lists any text a new
+// one took the place of, which an announcement into an empty region leaves empty.
 export function listen(page) {
   return page.evaluate(() => {
-    const said = { texts: [], refusals: 0 };
+    const said = { texts: [], replaced: [], refusals: 0 };
     window.quelmiraSaid = said;
     const display = document.getElementById('Label1');
+    const before = new Map();
     const regions = new MutationObserver((records) => {
-      for (const record of records) {
-        if (record.addedNodes.length > 0 && record.target.textContent !== '') {
-          said.texts.push(record.target.textContent);
+      for (const region of new Set(records.map((record) => record.target))) {
+        const [was, is] = [before.get(region), region.textContent];
+        if (is !== '' && is !== was) {
+          said.texts.push(is);
+          if (was !== '') {
+            said.replaced.push(was);
+          }
         }
+        before.set(region, is);
       }
     });
     for (const region of display.querySelectorAll('.spoken')) {
+      before.set(region, region.textContent);
       regions.observe(region, { childList: true });
     }
     const refusal = document.querySelector('.refusal');
@@ -158,8 +168,7 @@ export function listen(page) {
 export function heard(page) {
   return page.evaluate(() => {
     const said = { ...window.quelmiraSaid };
-    window.quelmiraSaid.texts = [];
-    window.quelmiraSaid.refusals = 0;
+    Object.assign(window.quelmiraSaid, { texts: [], replaced: [], refusals: 0 });
     return said;
   });
 }
@@ -184,10 +193,59 @@ export function settle(page) {
 // One key press sent as the browser gets it from the system: KeyboardEvent's key and code, the
 // character typed, the Windows key code and the modifiers (1 Alt, 2 Ctrl, 4 Meta, 8 Shift), for
 // keys that Playwright's US layout has no name for (a keypad's comma, a full-width digit).
-export async function sendKey(page, { key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
+export async function sendKey(page, key) {
   const cdp = await page.context().newCDPSession(page);
+  await dispatchKey(cdp, key);
+  await cdp.detach();
+}
+
+async function dispatchKey(cdp, { key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
   const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers, location };
   await cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
   await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
-  await cdp.detach();
+}
+
+// The keys the shared cases press, by the names web_cases gives them, as a US keyboard sends them.
+const shift = 8;
+const namedKeys = {
+  Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
+  Escape: { key: 'Escape', code: 'Escape', keyCode: 27 },
+  Enter: { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r' },
+  NumpadEnter: { key: 'Enter', code: 'NumpadEnter', keyCode: 13, text: '\r', location: 3 },
+  Space: { key: ' ', code: 'Space', keyCode: 32, text: ' ' },
+  Tab: { key: 'Tab', code: 'Tab', keyCode: 9 },
+  'Shift+Tab': { key: 'Tab', code: 'Tab', keyCode: 9, modifiers: shift },
+  '.': { key: '.', code: 'Period', keyCode: 190, text: '.' },
+  '+': { key: '+', code: 'Equal', keyCode: 187, text: '+', modifiers: shift },
+  '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
+};
+
+function keyNamed(name) {
+  if (namedKeys[name]) {
+    return namedKeys[name];
+  }
+  if (/^[0-9]$/.test(name)) {
+    return { key: name, code: `Digit${name}`, keyCode: name.charCodeAt(0), text: name };
+  }
+  if (/^[a-zA-Z]$/.test(name)) {
+    const upper = name.toUpperCase();
+    const modifiers = name === upper ? shift : 0;
+    return { key: name, code: `Key${upper}`, keyCode: upper.charCodeAt(0), text: name, modifiers };
+  }
+  throw new Error(`no key named ${name}`);
+}
+
+// Keys and clicks straight through the browser's input, with no wait of Playwright's between
+// them, for the long runs of the model's actions: each goes through the browser's input
+// handling as a user's does, and returns when the page has handled it.
+export async function fastInput(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return {
+    press: (name) => dispatchKey(cdp, keyNamed(name)),
+    async click({ x, y }) {
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+      }
+    },
+  };
 }

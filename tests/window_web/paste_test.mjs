@@ -62,10 +62,10 @@ test('the table of pastes, by Ctrl+V', async (t) => {
       if (paste_.pasted !== null) {
         assert.equal(after_.display, paste_.pasted);
         assert.equal(after_.focus, 'Command13');
-        assert.deepEqual(said, { texts: [paste_.pasted], refusals: 0 });
+        assert.deepEqual(said, { texts: [paste_.pasted], replaced: [], refusals: 0 });
       } else {
         assert.deepEqual(after_, before_);
-        assert.deepEqual(said, { texts: [], refusals: 1 });
+        assert.deepEqual(said, { texts: [], replaced: [], refusals: 1 });
       }
       for (const key of paste_.typedAfter) {
         await pressKey(page, key);
@@ -121,7 +121,7 @@ test('a million digits paste whole, show their start, are heard shortened and co
   await paste(digits);
   const now = await state(page);
   assert.equal(now.display, long.shown);
-  assert.deepEqual(await heard(page), { texts: [long.spoken], refusals: 0 });
+  assert.deepEqual(await heard(page), { texts: [long.spoken], replaced: [], refusals: 0 });
   await page.keyboard.press('Control+C');
   assert.equal(await readClipboard(page), digits);
   await pressKey(page, 'Backspace');

@@ -15,11 +15,17 @@ build_dir="$quelmira_root/build-web"
 build_web_page "$build_dir" -DQUELMIRA_BUILD_TESTS=OFF >/dev/null
 (cd "$quelmira_root/tests/window_web" && npm ci --no-audit --no-fund >/dev/null)
 
-echo "== what a first visit downloads: every file of $build_dir/page (the service worker keeps them all)"
+echo "== what a first visit downloads: every file of $build_dir/page (the service worker keeps them" \
+    "all), text compressed as static hosts send it, pictures as they are"
 printf '%-24s %9s %9s %9s\n' file bytes gzip brotli
 total=(0 0 0)
 for file in "$build_dir"/page/*; do
-    sizes=("$(stat -c %s "$file")" "$(gzip -9 -n -c "$file" | wc -c)" "$(brotli -q 11 -c "$file" | wc -c)")
+    bytes="$(stat -c %s "$file")"
+    if [[ "$file" == *.png ]]; then
+        sizes=("$bytes" "$bytes" "$bytes") # compressed already, sent as they are
+    else
+        sizes=("$bytes" "$(gzip -9 -n -c "$file" | wc -c)" "$(brotli -q 11 -c "$file" | wc -c)")
+    fi
     printf '%-24s %9d %9d %9d\n' "$(basename "$file")" "${sizes[@]}"
     for i in 0 1 2; do total[i]=$((total[i] + sizes[i])); done
 done

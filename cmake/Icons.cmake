@@ -2,7 +2,7 @@
 # them takes. Everything else (the Qt window's resources, the drawing program, the Linux icon
 # theme, the Windows icon file and the checks of the package) reads these lists.
 # Every size drawn.
-set(QUELMIRA_ICON_SIZES 16 20 24 32 40 48 64 128 256)
+set(QUELMIRA_ICON_SIZES 16 20 24 32 40 48 64 128 192 256 512)
 # The sizes the Linux icon theme gets: those it has folders for.
 set(QUELMIRA_THEME_ICON_SIZES 16 24 32 48 64 128 256)
 # The sizes the Qt window carries: those title bars and task switchers draw it at. On X11 every
@@ -13,3 +13,6 @@ set(QUELMIRA_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(QUELMIRA_ICO_SIZES 16 20 24 32 40 48 64 256)
 # The classic icon, drawn in 256 colours.
 set(QUELMIRA_CLASSIC_ICON_SIZE 32)
+# The sizes the web page carries: the browser tab's, and those that installing it on a phone or a
+# desktop takes (192 and 512, which Chromium asks of an installable page).
+set(QUELMIRA_PAGE_ICON_SIZES 32 192 512)

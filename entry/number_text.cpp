@@ -1,10 +1,10 @@
 #include "entry/number_text.h"
 
+#include "entry/double_text.h"
 #include "entry/exact_root.h"
 #include "entry/leading_number.h"
 #include "entry/significand_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +16,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr std::int64_t PowerAboveDoubles = 400;
 constexpr std::int64_t PowerBelowDoubles = -400;
 
-double NearestDouble(const LeadingNumber& number) {
+double NearestDoubleOf(const LeadingNumber& number) {
     if (number.IsZero()) {
         return 0.0;
     }
@@ -26,13 +26,7 @@ double NearestDouble(const LeadingNumber& number) {
     if (number.leadingPower < PowerBelowDoubles) {
         return 0.0;
     }
-    double value = 0.0;
-    const char* begin = number.written.data();
-    const auto [end, error] = std::from_chars(begin, begin + number.written.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        return number.leadingPower > 0 ? Infinity : 0.0;
-    }
-    return value;
+    return NearestDouble(number.written).value_or(number.leadingPower > 0 ? Infinity : 0.0);
 }
 
 // Below the smallest normal double a double keeps too few digits to be right to 15.
@@ -43,7 +37,7 @@ bool IsNormalDouble(double x) {
 } // namespace
 
 double NumberFromText(std::string_view text) {
-    return NearestDouble(ScanLeadingNumber(text));
+    return NearestDoubleOf(ScanLeadingNumber(text));
 }
 
 std::string TextFromNumber(double x) {
@@ -53,26 +47,10 @@ std::string TextFromNumber(double x) {
     if (std::signbit(x)) {
         return "-" + TextFromNumber(-x);
     }
-    // Correctly rounded, ties to even on the exact binary value: "d.ddddddddddddddde+ddd".
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
     if (!std::isfinite(x)) {
-        return std::string(buffer, end); // not a display value; written as the library does
+        return std::isnan(x) ? "nan" : "inf"; // not a display value
     }
-    Significand15 number;
-    number.significand = static_cast<std::uint64_t>(buffer[0] - '0');
-    for (const char* digit = buffer + 2; digit < buffer + 16; ++digit) {
-        number.significand = number.significand * 10 + static_cast<std::uint64_t>(*digit - '0');
-    }
-    const char* exponent = buffer + 17; // after the 'e'
-    if (*exponent == '+') {
-        ++exponent;
-    }
-    int power = 0;
-    std::from_chars(exponent, end, power);
-    number.power = power;
-    return TextFromSignificand(number);
+    return TextFromSignificand(Rounded15(x));
 }
 
 std::string RootText(std::string_view text) {
@@ -80,7 +58,7 @@ std::string RootText(std::string_view text) {
     if (number.IsZero()) {
         return "0";
     }
-    const double value = NearestDouble(number);
+    const double value = NearestDoubleOf(number);
     if (IsNormalDouble(value)) {
         return TextFromNumber(std::sqrt(value));
     }

@@ -1,11 +1,11 @@
 // Number text within the double range: reading, writing and the root of a display text.
 #include "entry/number_text.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -128,7 +128,8 @@ std::string Reference(double x) {
 double RandomDouble(std::mt19937_64& random) {
     if (random() % 2 == 0) {
         std::uint64_t bits = random() & 0x7fff'ffff'ffff'ffff;
-        double x = std::bit_cast<double>(bits);
+        double x = 0.0;
+        std::memcpy(&x, &bits, sizeof x); // std::bit_cast, which Emscripten's library lacks
         return std::isfinite(x) ? x : 1.0;
     }
     const double mantissa = static_cast<double>(random() % 100'000'000'000'000'000ULL);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The web page: built with Emscripten with the core's and Form1's tests, which run under node;
+# then driven in Debian's Chromium (tests/window_web, through playwright-core from the lockfile,
+# never a browser of its own) and smoke-tested in WebKitGTK on a private Xvfb. Builds in
+# build-wasm/ (the page and the tests in WebAssembly) and build-web-tests/ (the case writer for
+# this machine, and the browser tests under CTest).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../web-build.sh"
+
+# GoogleTest's sources for the WebAssembly build (googletest) and the library for this machine's
+# (libgtest-dev); the browsers; X for WebKitGTK and xdotool's keys.
+need_packages "${WEB_PACKAGES[@]}" g++ googletest libgtest-dev chromium gir1.2-webkit2-4.1 \
+    python3-gi xvfb xauth xdotool
+# node and npm: NodeSource's node brings its own npm; Debian's comes in two packages.
+command -v node >/dev/null || need_packages nodejs
+command -v npm >/dev/null || need_packages npm
+
+start=$SECONDS
+wasm="$quelmira_root/build-wasm"
+build_web_page "$wasm" -DQUELMIRA_BUILD_TESTS=ON
+echo "web: page and tests in WebAssembly built in $((SECONDS - start)) s"
+(cd "$wasm" && ctest --output-on-failure --timeout 600 -j2)
+
+(cd "$quelmira_root/tests/window_web" && npm ci --no-audit --no-fund)
+# The native tests of this tree are scripts/test.sh's; only the case writer is built here.
+tests="$quelmira_root/build-web-tests"
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake -S "$quelmira_root" -B "$tests" -DQUELMIRA_WERROR="$werror" -DQUELMIRA_BUILD_WINDOW=OFF \
+    -DQUELMIRA_BUILD_TESTS=ON -DQUELMIRA_WEB_PAGE="$wasm/page"
+cmake --build "$tests" -j2 --target web_cases_json
+cd "$tests"
+ctest -L web --output-on-failure --timeout 600 -j2

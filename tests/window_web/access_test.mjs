@@ -1,0 +1,236 @@
+// What screen readers and keyboard users get in Chromium: the buttons' names in the
+// accessibility tree, what the display's live regions say after each press, the focus mark
+// measured from the screen against WCAG 2.2's focus appearance, the display's tooltip, and an
+// axe-core audit of the page in each of its states.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import {
+  buttonCentres,
+  cases,
+  heard,
+  launchChromium,
+  listen,
+  openForm1,
+  pressKey,
+  resetForm1,
+  servePage,
+  setClipboard,
+  settle,
+  state,
+} from './driver.mjs';
+
+let server;
+let browser;
+let page;
+let centres;
+const all = cases();
+
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  page = await openForm1(browser, server.url);
+  centres = await buttonCentres(page);
+  await listen(page);
+});
+after(async () => {
+  assert.deepEqual(page.errors, []);
+  await browser.close();
+  await server.close();
+});
+
+const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
+
+test('the accessibility tree names the page and the buttons as the desktop windows do', async () => {
+  const cdp = await browser.newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const buttons = nodes
+    .filter((node) => node.role && node.role.value === 'button' && !node.ignored)
+    .map((node) => node.name.value);
+  assert.deepEqual(buttons, all.buttons.map((button) => button.spokenName));
+  assert.deepEqual(
+    await page.evaluate(() => [document.documentElement.lang, document.title]),
+    ['ja', 'Quelmira'],
+  );
+});
+
+// Each row: what is done, and the texts the live regions take on for it.
+const speechRows = [
+  ['2', ['2']],
+  ['Backspace', ['1.4142135623731']],
+  ['7', []],
+  ['click Command13', ['1.18920711500272']],
+  ['click Command12', []],
+  ['.', ['.']],
+  ['.', []],
+  ['1', ['.1']],
+  ['click Command12', []],
+  ['1', ['1']],
+  ['Backspace', ['1']],
+  ['Backspace', ['1']],
+];
+
+test('the live regions announce every change and every root, and nothing for an empty display', async () => {
+  await resetForm1(page, centres);
+  await heard(page);
+  for (const [action, texts] of speechRows) {
+    if (action.startsWith('click ')) {
+      await click(action.slice(6));
+    } else {
+      await pressKey(page, action);
+    }
+    const said = await heard(page);
+    assert.deepEqual(said.texts, texts, action);
+    assert.deepEqual(said.replaced, [], `${action}: each text goes into an empty region`);
+  }
+  await click('Command12');
+  assert.equal((await state(page)).spoken, '', 'an empty display leaves nothing to read');
+});
+
+// WCAG's contrast ratio of two sRGB colours.
+function contrast(a, b) {
+  const luminance = ([red, green, blue]) => {
+    const linear = (value) => {
+      const c = value / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The pixels of a screenshot, decoded by the browser in a blank tab of its own.
+async function pixelsOf(png) {
+  const decoder = await browser.newPage();
+  const image = await decoder.evaluate(async (base64) => {
+    const picture = new Image();
+    picture.src = `data:image/png;base64,${base64}`;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    return { width: picture.width, data: [...context.getImageData(0, 0, picture.width, picture.height).data] };
+  }, png.toString('base64'));
+  await decoder.close();
+  return image;
+}
+
+const colourAt = (image, index) => image.data.slice(4 * index, 4 * index + 3);
+
+async function buttonPixels(name) {
+  const box = await page.locator(`#${name}`).boundingBox();
+  return { box, image: await pixelsOf(await page.screenshot({ clip: box })) };
+}
+
+// The focused button's pixels that differ by 3:1 or more from its unfocused look must cover at
+// least a 2-pixel outline of the button: 2 × (2 × width + 2 × height).
+for (const [width, height] of [
+  [694, 346],
+  [360, 740],
+]) {
+  test(`the focus mark meets WCAG 2.2's focus appearance at ${width} pixels wide`, async (t) => {
+    await page.setViewportSize({ width, height });
+    t.after(async () => {
+      await page.setViewportSize({ width: 694, height: 346 });
+      centres = await buttonCentres(page);
+    });
+    await resetForm1(page, await buttonCentres(page));
+    for (const name of ['Command1', 'Command12', 'Command13']) {
+      await page.focus(`#${name === 'Command1' ? 'Command2' : 'Command1'}`);
+      const unfocused = await buttonPixels(name);
+      await page.focus(`#${name}`);
+      const focused = await buttonPixels(name);
+      const count = focused.image.data.length / 4;
+      let changed = 0;
+      for (let index = 0; index < count; index += 1) {
+        changed += contrast(colourAt(focused.image, index), colourAt(unfocused.image, index)) >= 3 ? 1 : 0;
+      }
+      const { width: w, height: h } = focused.box;
+      const needed = 2 * (2 * Math.round(w) + 2 * Math.round(h));
+      assert.ok(changed >= needed, `${name}: ${changed} pixels changed by 3:1, ${needed} needed`);
+      console.log(`${width} px wide, ${name} (${Math.round(w)} × ${Math.round(h)}): ${changed} of ${needed} pixels`);
+    }
+  });
+}
+
+test('the display draws black on yellow, far beyond 4.5:1', async () => {
+  await resetForm1(page, centres);
+  await pressKey(page, '8');
+  const box = await page.locator('#Label1').boundingBox();
+  const image = await pixelsOf(await page.screenshot({ clip: box }));
+  const colours = new Map();
+  for (let index = 0; index < image.data.length / 4; index += 1) {
+    const key = colourAt(image, index).join(',');
+    colours.set(key, (colours.get(key) || 0) + 1);
+  }
+  const [[background]] = [...colours].sort((a, b) => b[1] - a[1]);
+  assert.equal(background, '255,255,0');
+  assert.ok(colours.has('0,0,0'), 'black ink');
+  assert.ok(contrast([0, 0, 0], [255, 255, 0]) > 19);
+});
+
+test('hovering the display shows the whole number as the core gives it, and follows it', async () => {
+  const tip = page.locator('.tooltip');
+  const box = await page.locator('#Label1').boundingBox();
+  for (const { clipboard, text } of all.tooltips) {
+    await page.mouse.move(0, box.y + box.height + 60);
+    await setClipboard(page, clipboard);
+    await page.keyboard.press('Control+V');
+    await settle(page);
+    await page.mouse.move(box.x + 30, box.y + 30);
+    assert.equal(await tip.textContent(), text);
+    const shown = await tip.boundingBox();
+    assert.ok(shown.x >= 0 && shown.x + shown.width <= 694 + 0.5, 'within the page');
+  }
+  await setClipboard(page, '12');
+  await page.keyboard.press('Control+V');
+  await settle(page);
+  assert.equal(await tip.textContent(), '12');
+  await pressKey(page, '3');
+  assert.equal(await tip.textContent(), '123', 'follows a key typed while it shows');
+  await page.keyboard.press('Escape');
+  assert.equal(await tip.isVisible(), false);
+  await click('Command12');
+  await page.mouse.move(0, box.y + box.height + 60);
+  await page.mouse.move(box.x + 30, box.y + 30);
+  assert.equal(await tip.isVisible(), false, 'nothing for an empty display');
+  await page.mouse.move(0, box.y + box.height + 60);
+});
+
+test('axe-core finds no violation in any state of the page', async () => {
+  const require = createRequire(import.meta.url);
+  const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  const audit = async (what) => {
+    // Evaluated through the browser's own debugging protocol, which the page's policy of
+    // scripts does not bind.
+    await page.evaluate(axeSource);
+    const { violations } = await page.evaluate(() => window.axe.run(document));
+    const found = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+    assert.deepEqual(found, [], what);
+    console.log(`axe-core ${await page.evaluate(() => window.axe.version)}, ${what}: no violation`);
+  };
+  await page.goto(server.url);
+  await page.waitForSelector('#Command13');
+  await audit('as loaded');
+  await pressKey(page, '2');
+  await pressKey(page, 'Backspace');
+  await audit('after a root');
+  await setClipboard(page, 'x');
+  await page.keyboard.press('Control+V');
+  await settle(page);
+  await audit('a refused paste signed');
+  const box = await page.locator('#Label1').boundingBox();
+  await page.mouse.move(box.x + 30, box.y + 30);
+  await audit('the tooltip shown');
+  await page.keyboard.press('Shift+F10');
+  await audit('the menu open');
+  await page.keyboard.press('Escape');
+  await page.setViewportSize({ width: 360, height: 740 });
+  await audit('at 360 pixels wide');
+});

@@ -1,0 +1,143 @@
+// Keys in Chromium beyond the model's: the keypad's decimal key whatever it types, modifiers
+// that silence a key, characters outside the key map, held keys, copy and paste keys, Command
+// in place of Ctrl on Apple's systems, and Tab round the buttons in table order.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  buttonCentres,
+  launchChromium,
+  openForm1,
+  pressKey,
+  readClipboard,
+  resetForm1,
+  sendKey,
+  servePage,
+  setClipboard,
+  settle,
+  state,
+} from './driver.mjs';
+
+const alt = 1;
+const ctrl = 2;
+const meta = 4;
+const shift = 8;
+
+let server;
+let browser;
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// Each row: keys typed first (Playwright's names), the key sent, the display it leaves.
+const keyRows = [
+  ['keypad decimal typing a comma', '1', { key: ',', code: 'NumpadDecimal', text: ',', keyCode: 110, location: 3 }, '1.'],
+  ['keypad decimal typing a point', '1', { key: '.', code: 'NumpadDecimal', text: '.', keyCode: 110, location: 3 }, '1.'],
+  ['keypad decimal with Num Lock off', '1', { key: 'Delete', code: 'NumpadDecimal', keyCode: 46, location: 3 }, '1'],
+  ['keypad digit', '1', { key: '7', code: 'Numpad7', text: '7', keyCode: 103, location: 3 }, '17'],
+  ['full-width digit from an input method', '1', { key: '２', text: '２' }, '1'],
+  ['a key an input method holds', '1', { key: 'Process', code: 'Digit2', keyCode: 229 }, '1'],
+  ['Ctrl with a digit', '1', { key: '2', code: 'Digit2', keyCode: 50, modifiers: ctrl }, '1'],
+  ['Ctrl with the point', '1', { key: '.', code: 'Period', keyCode: 190, modifiers: ctrl }, '1'],
+  ['Alt with a digit', '1', { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: alt }, '1'],
+  ['Meta with a digit', '1', { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: meta }, '1'],
+  ['Alt with Backspace', '16', { key: 'Backspace', code: 'Backspace', keyCode: 8, modifiers: alt }, '16'],
+  ['Alt with Enter presses nothing', '16', { key: 'Enter', code: 'Enter', text: '\r', keyCode: 13, modifiers: alt }, '16'],
+  ['keypad Enter presses the focused button', '16', { key: 'Enter', code: 'NumpadEnter', text: '\r', keyCode: 13, location: 3 }, '4'],
+];
+
+test('keys beyond the key map', async (t) => {
+  const page = await openForm1(browser, server.url);
+  const centres = await buttonCentres(page);
+  for (const [name, typed, key, display] of keyRows) {
+    await t.test(name, async () => {
+      await resetForm1(page, centres);
+      for (const character of typed) {
+        await pressKey(page, character);
+      }
+      await sendKey(page, key);
+      assert.equal((await state(page)).display, display);
+    });
+  }
+});
+
+test('a held key presses once for each time it repeats', async () => {
+  const page = await openForm1(browser, server.url);
+  const cdp = await browser.newCDPSession(page);
+  const five = { key: '5', code: 'Digit5', text: '5', windowsVirtualKeyCode: 53 };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...five });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', autoRepeat: true, ...five });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', autoRepeat: true, ...five });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...five });
+  assert.deepEqual(await state(page), { display: '555', focus: 'Command13', spoken: '555' });
+});
+
+test('copy and paste keys', async () => {
+  const page = await openForm1(browser, server.url);
+  for (const digit of '625') {
+    await pressKey(page, digit);
+  }
+  for (const copyKey of ['Control+C', 'Control+Insert']) {
+    await setClipboard(page, '');
+    await page.keyboard.press(copyKey);
+    assert.equal(await readClipboard(page), '625', copyKey);
+  }
+  const rows = [
+    ['Shift+Insert', '49', '49'],
+    ['Control+Shift+V', '81', '49'],
+    ['Alt+V', '81', '49'],
+    ['Control+V', '1.5E+3', '1500'],
+  ];
+  for (const [key, clipboard, display] of rows) {
+    await setClipboard(page, clipboard);
+    await page.keyboard.press(key);
+    await settle(page);
+    assert.equal((await state(page)).display, display, key);
+  }
+});
+
+test('on Apple systems Command copies and pastes, and Control with C or V does not', async () => {
+  const context = browser;
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' });
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('#Command13');
+  await pressKey(page, '9');
+  await setClipboard(page, '');
+  await page.keyboard.press('Control+C');
+  assert.equal(await readClipboard(page), '');
+  await page.keyboard.press('Meta+C');
+  assert.equal(await readClipboard(page), '9');
+  await setClipboard(page, '16');
+  await page.keyboard.press('Control+V');
+  await settle(page);
+  assert.equal((await state(page)).display, '9');
+  await page.keyboard.press('Meta+V');
+  await settle(page);
+  assert.equal((await state(page)).display, '16');
+  await page.close();
+});
+
+test('Tab and Shift+Tab go round the buttons in table order', async () => {
+  const page = await openForm1(browser, server.url);
+  const visited = [];
+  for (let step = 0; step < 13; step += 1) {
+    await page.keyboard.press('Tab');
+    visited.push((await state(page)).focus);
+  }
+  const order = Array.from({ length: 13 }, (_, index) => `Command${((index + 1) % 13) + 1}`);
+  assert.deepEqual(visited, order);
+  const back = [];
+  for (let step = 0; step < 13; step += 1) {
+    await page.keyboard.press('Shift+Tab');
+    back.push((await state(page)).focus);
+  }
+  assert.deepEqual(back, [...order].reverse().slice(1).concat(['Command1']));
+});

@@ -1,0 +1,143 @@
+// Copy and paste in Chromium: the shared table of pastes (tests/model/paste_cases.h) by Ctrl+V,
+// with the alert of each refusal; the display's menu; a million digits pasted, shown, spoken
+// and copied; and numbers of every size pasted and rooted, against this machine's own core.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  buttonCentres,
+  cases,
+  heard,
+  launchChromium,
+  listen,
+  openForm1,
+  pressKey,
+  readClipboard,
+  resetForm1,
+  servePage,
+  setClipboard,
+  settle,
+  state,
+} from './driver.mjs';
+
+let server;
+let browser;
+let page;
+let centres;
+const all = cases();
+
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  page = await openForm1(browser, server.url);
+  centres = await buttonCentres(page);
+  await listen(page);
+});
+after(async () => {
+  assert.deepEqual(page.errors, []);
+  await browser.close();
+  await server.close();
+});
+
+const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
+
+async function paste(text) {
+  await setClipboard(page, text);
+  await page.keyboard.press('Control+V');
+  await settle(page);
+}
+
+test('the table of pastes, by Ctrl+V', async (t) => {
+  for (const paste_ of all.pastes) {
+    await t.test(paste_.name, async () => {
+      await resetForm1(page, centres);
+      for (const name of paste_.clicksBefore) {
+        await click(name);
+      }
+      const before_ = await state(page);
+      await heard(page);
+      await paste(paste_.clipboard);
+      const after_ = await state(page);
+      const said = await heard(page);
+      if (paste_.pasted !== null) {
+        assert.equal(after_.display, paste_.pasted);
+        assert.equal(after_.focus, 'Command13');
+        assert.deepEqual(said, { texts: [paste_.pasted], replaced: [], refusals: 0 });
+      } else {
+        assert.deepEqual(after_, before_);
+        assert.deepEqual(said, { texts: [], replaced: [], refusals: 1 });
+      }
+      for (const key of paste_.typedAfter) {
+        await pressKey(page, key);
+      }
+      assert.equal((await state(page)).display, paste_.displayAfter);
+    });
+  }
+});
+
+test('a refused paste shows its sign and says it', async () => {
+  await paste('-4');
+  const sign = await page.evaluate(() => {
+    const refusal = document.querySelector('.refusal');
+    const box = refusal.getBoundingClientRect();
+    return { role: refusal.getAttribute('role'), text: refusal.textContent, width: box.width };
+  });
+  assert.equal(sign.role, 'alert');
+  assert.equal(sign.text, '数でないため貼り付けられません');
+  assert.ok(sign.width > 100, `the sign is ${sign.width} px wide`);
+});
+
+test('the display menu copies and pastes through the clipboard API', async () => {
+  await resetForm1(page, centres);
+  await pressKey(page, '9');
+  const display = await page.locator('#Label1').boundingBox();
+  await page.mouse.click(display.x + 20, display.y + 20, { button: 'right' });
+  const items = await page.getByRole('menuitem').allTextContents();
+  assert.deepEqual(items, ['コピー', '貼り付け']);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'コピー');
+  await setClipboard(page, '');
+  await page.keyboard.press('Enter');
+  assert.equal(await readClipboard(page), '9');
+  assert.equal((await state(page)).focus, 'Command13');
+
+  await setClipboard(page, '1E+3');
+  await page.keyboard.press('Shift+F10');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Space');
+  await settle(page);
+  assert.deepEqual(await state(page), { display: '1000', focus: 'Command13', spoken: '1000' });
+
+  await page.keyboard.press('ContextMenu');
+  assert.equal(await page.getByRole('menu').isVisible(), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.getByRole('menu').isVisible(), false);
+  assert.equal((await state(page)).focus, 'Command13');
+});
+
+test('a million digits paste whole, show their start, are heard shortened and copy whole', async () => {
+  const long = all.long;
+  const digits = long.pattern.repeat(long.repeat);
+  await heard(page);
+  await paste(digits);
+  const now = await state(page);
+  assert.equal(now.display, long.shown);
+  assert.deepEqual(await heard(page), { texts: [long.spoken], replaced: [], refusals: 0 });
+  await page.keyboard.press('Control+C');
+  assert.equal(await readClipboard(page), digits);
+  await pressKey(page, 'Backspace');
+  assert.equal((await state(page)).display, long.root);
+});
+
+test('numbers of every size root as this machine\'s core roots them', async () => {
+  const wrong = [];
+  for (const { clipboard, root } of all.roots) {
+    await paste(clipboard);
+    await pressKey(page, 'Backspace');
+    const shown = (await state(page)).display;
+    if (shown !== root) {
+      wrong.push(`${clipboard}: ${shown}, expected ${root}`);
+    }
+  }
+  assert.deepEqual(wrong, []);
+  console.log(`${all.roots.length} roots`);
+});

@@ -168,13 +168,17 @@ void Form1::showContextMenu(const QPoint& where) {
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {
+    // Asked before the focus moves, which hides any tooltip.
+    const bool tooltipShown = tooltip_->Shows();
     // The focus moves first: a screen reader speaks the button that took it, then the new
     // display, and the display, heard last, is not cut short.
     if (outcome.focus == FocusToRoot::Yes) {
         commands_.back()->setFocus(Qt::OtherFocusReason);
     }
     label1_->refresh(outcome.announce);
-    tooltip_->DisplayChanged();
+    if (tooltipShown) {
+        tooltip_->ShowAgain();
+    }
 }
 
 } // namespace quelmira

@@ -131,10 +131,6 @@ private slots:
         ChooseFromMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); },
                        QStringLiteral("貼り付け"));
         QCOMPARE(DisplayText(*form_), QStringLiteral("1.5"));
-        // Offscreen, the window does not always get the activation back from the closed menu by
-        // itself (seen under load); once it has it, the focus is where the paste put it.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(FocusName(), QStringLiteral("Command13"));
     }
 

@@ -6,20 +6,25 @@
 #include <QList>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <utility>
 
 namespace quelmira::test {
 
-// Runs act on the context menu that open opens, while it is open.
+// Runs act on the context menu that open opens, while it is open, once the platform has shown
+// it. The offscreen platform makes every window it shows active, menus too, by an event of its
+// own; a menu closed before that event is handled would have it arrive afterwards and take the
+// activation, and the keyboard focus, from the form.
 inline void WithOpenedMenu(const std::function<void()>& open,
                            const std::function<void(QMenu&)>& act) {
     QTimer reader;
     reader.setInterval(10);
     QObject::connect(&reader, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
+        if (menu == nullptr || menu->windowHandle() == nullptr ||
+            !menu->windowHandle()->isExposed()) {
             return;
         }
         reader.stop();

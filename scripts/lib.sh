@@ -7,9 +7,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
 # opens an X display, which xvfb-run provides; Qt's private headers let a test switch Qt's
 # accessibility on as a screen reader does; the tests of the scripts run the format check, which
 # needs clang-format and git; the tests that drive the built program from outside use python3,
-# and read the display's tooltip through AT-SPI).
+# and read the display's tooltip through AT-SPI; the X11 clipboard test plays another X client
+# with libxcb).
 TEST_PACKAGES=(libgtest-dev qt6-gtk-platformtheme xvfb xauth qt6-base-private-dev clang-format git
-    xdotool xclip x11-xkb-utils dbus-daemon python3 at-spi2-core python3-pyatspi)
+    xdotool xclip x11-xkb-utils dbus-daemon python3 at-spi2-core python3-pyatspi libxcb1-dev)
 # Benchmarks.
 BENCH_PACKAGES=(libbenchmark-dev)
 

@@ -2,12 +2,13 @@
 // always visible, copy, paste in place of the display (and the alert of a refused one), the
 // display's context menu, and the keypad's decimal key whatever character the layout gives it.
 #include "form1_fixture.h"
+#include "opened_menu.h"
 #include "tests/model/paste_cases.h"
+#include "window/paste_text.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
-#include <QMenu>
-#include <QTimer>
+#include <QMimeData>
 
 using namespace quelmira::test;
 
@@ -17,46 +18,28 @@ QClipboard* Clipboard() {
     return QGuiApplication::clipboard();
 }
 
-// Runs act on the context menu that open opens, while it is open (the menu runs an event loop
-// of its own).
-void WithOpenedMenu(const std::function<void()>& open, const std::function<void(QMenu&)>& act) {
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        reader.stop();
-        act(*menu);
-    });
-    reader.start();
-    open();
-}
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
 
-// The texts and enabled states of the menu's items; the menu is closed after.
-QList<std::pair<QString, bool>> OpenedMenu(const std::function<void()>& open) {
-    QList<std::pair<QString, bool>> items;
-    WithOpenedMenu(open, [&](QMenu& menu) {
-        for (const QAction* action : menu.actions()) {
-            items.append({action->text(), action->isEnabled()});
-        }
-        menu.close();
-    });
-    return items;
-}
+// Another program's text as most programs offer it, in UTF-8 only; it counts the times it is
+// asked for the text as anything but its bytes (which has Qt convert all of it).
+class Utf8Offer : public QMimeData {
+public:
+    explicit Utf8Offer(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
-// Chooses the menu's item of that caption, as a click on it would.
-void ChooseFromMenu(const std::function<void()>& open, const QString& caption) {
-    WithOpenedMenu(open, [&](QMenu& menu) {
-        for (QAction* action : menu.actions()) {
-            if (action->text() == caption) {
-                menu.setActiveAction(action);
-            }
-        }
-        QTest::keyClick(&menu, Qt::Key_Return);
-    });
-}
+    QStringList formats() const override { return {kUtf8Text}; }
+    bool hasFormat(const QString& format) const override { return format == kUtf8Text; }
+    int conversions() const { return conversions_; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        conversions_ += type.id() != QMetaType::QByteArray ? 1 : 0;
+        return format == kUtf8Text ? QVariant(bytes_) : QVariant();
+    }
+
+private:
+    QByteArray bytes_;
+    mutable int conversions_ = 0;
+};
 
 } // namespace
 
@@ -99,6 +82,7 @@ private slots:
         QCOMPARE(Clipboard()->text(), QString::fromLatin1(typed));
         QCOMPARE(DisplayText(*form_), QString::fromLatin1(typed));
         QCOMPARE(FocusName(), QStringLiteral("Command13"));
+        QCOMPARE(alerts_, 0);
     }
 
     // Ctrl+V: the shared table of pastes, each checked for the display, the focus, the alerts
@@ -147,10 +131,6 @@ private slots:
         ChooseFromMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); },
                        QStringLiteral("貼り付け"));
         QCOMPARE(DisplayText(*form_), QStringLiteral("1.5"));
-        // Offscreen, the window does not always get the activation back from the closed menu by
-        // itself (seen under load); once it has it, the focus is where the paste put it.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(FocusName(), QStringLiteral("Command13"));
     }
 
@@ -160,6 +140,29 @@ private slots:
         QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(DisplayText(*form_), QString(1'000'000, QLatin1Char('9')));
         QVERIFY(Label1(*form_)->text().size() < 1000);
+    }
+
+    // UTF-8, as most programs offer text, is taken as bytes; a text longer than a paste takes
+    // is refused from their number, without being converted.
+    void pasteTakesUtf8AsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("full-width digits") << QStringLiteral("１２．５").toUtf8() << "12.5";
+        QTest::newRow("more than a paste takes")
+            << QByteArray(3 * static_cast<qsizetype>(quelmira::kMaxPasteCharacters) + 1, '1')
+            << QString();
+    }
+
+    void pasteTakesUtf8AsBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pasted);
+        Type(*form_, "7.");
+        auto* offer = new Utf8Offer(bytes);
+        Clipboard()->setMimeData(offer); // the clipboard owns it from here
+        QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(DisplayText(*form_), pasted.isNull() ? QStringLiteral("7.") : pasted);
+        QCOMPARE(alerts_, pasted.isNull() ? 1 : 0);
+        QCOMPARE(offer->conversions(), 0);
     }
 
     void contextMenuOffersCopyAndPaste() {
@@ -175,27 +178,56 @@ private slots:
         QCOMPARE(items, expected);
     }
 
-    void pasteIsGreyedWhenNothingWouldPaste_data() {
+    // "貼り付け" is there for any text, which the paste then takes or refuses with the alert: the
+    // menu asks only whether text is offered, not for the text.
+    void pasteIsOfferedForAnyText_data() {
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("too long written out") << "1E+99999999" << false;
-        QTest::newRow("nothing") << "" << false;
-        QTest::newRow("exponent form") << "1E-05" << true;
-        QTest::newRow("full-width digits") << "１２" << true;
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("too long written out") << "1E+99999999";
+        QTest::newRow("empty text") << "";
+        QTest::newRow("exponent form") << "1E-05";
+        QTest::newRow("full-width digits") << "１２";
     }
 
-    void pasteIsGreyedWhenNothingWouldPaste() {
+    void pasteIsOfferedForAnyText() {
         QFETCH(QString, clipboard);
-        QFETCH(bool, enabled);
         Clipboard()->setText(clipboard);
         const auto items = OpenedMenu(
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items[1], std::make_pair(QStringLiteral("貼り付け"), enabled));
+        QCOMPARE(items[1], std::make_pair(QStringLiteral("貼り付け"), true));
         const auto byMenuKey =
             OpenedMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); });
         QCOMPARE(byMenuKey.size(), 2);
+    }
+
+    void pasteIsGreyedWithoutText_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("empty clipboard") << false;
+        QTest::newRow("a picture") << true;
+    }
+
+    void pasteIsGreyedWithoutText() {
+        QFETCH(bool, picture);
+        Clipboard()->clear();
+        if (picture) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            Clipboard()->setImage(image);
+        }
+        const auto items =
+            OpenedMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); });
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[1], std::make_pair(QStringLiteral("貼り付け"), false));
+    }
+
+    void menuPasteOfLettersSoundsTheAlert() {
+        Type(*form_, "7.");
+        Clipboard()->setText(QStringLiteral("abc"));
+        ChooseFromMenu([&] { QTest::keyClick(form_->windowHandle(), Qt::Key_Menu); },
+                       QStringLiteral("貼り付け"));
+        QCOMPARE(DisplayText(*form_), QStringLiteral("7."));
+        QCOMPARE(alerts_, 1);
     }
 
     // A German layout gives the keypad's decimal key a comma.

@@ -2,7 +2,8 @@
 the display's digits against its background after typing 2, and the mark that the "√" button
 gets when the digit moves the focus there, both from the screen's pixels as WCAG measures them.
 Saves the window as a PNG picture and prints the figures; fails below 4.5:1 for the digits, or
-when fewer pixels change by 3:1 than a 2-pixel outline of the button covers.
+when fewer pixels change by 3:1 than a 2-pixel outline of the button covers. It waits, within
+a deadline, for the window to be drawn and for the digit to be drawn, rather than for a time.
 
 usage: dark_style_check.py WINDOW_ID PICTURE.png
 """
@@ -40,8 +41,26 @@ def pixels(rows, box):
             for y in range(top, top + height)]
 
 
+# The display's fixed background, whatever the style: the window has been drawn once it shows.
+YELLOW = (255, 255, 0)
+# How long the program may take to draw its window, and to draw a typed digit, under load.
+DEADLINE_SECONDS = 30
+
+
 def grab(display, window, box):
     return x11.grab(display, window, *box)
+
+
+def wait_for(what, take, done):
+    """Takes pictures until one shows what is waited for, and gives it; fails at the deadline."""
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while True:
+        picture = take()
+        if done(picture):
+            return picture
+        if time.monotonic() > deadline:
+            raise SystemExit(f"dark_style_check.py: {what} not within {DEADLINE_SECONDS} s")
+        time.sleep(0.05)
 
 
 def main():
@@ -51,10 +70,15 @@ def main():
     display = x11.libx11.XOpenDisplay(None)
     if not display:
         raise SystemExit("dark_style_check.py: cannot open the display")
-    unfocused = grab(display, window, ROOT_BUTTON)
+    drawn = wait_for("the window drawn", lambda: grab(display, window, WINDOW),
+                     lambda shot: pixels(shot, DISPLAY)[-2][-2] == YELLOW)
+    unfocused = pixels(drawn, ROOT_BUTTON)
+    empty_display = pixels(drawn, DISPLAY)
     subprocess.run(["xdotool", "type", "--window", str(window), "2"], check=True)
-    time.sleep(0.5)
-    shot = grab(display, window, WINDOW)
+    # The digit changes the display and moves the focus to "√", both drawn in one go.
+    shot = wait_for("the digit drawn", lambda: grab(display, window, WINDOW),
+                    lambda shot: pixels(shot, DISPLAY) != empty_display
+                    and pixels(shot, ROOT_BUTTON) != unfocused)
     x11.libx11.XCloseDisplay(display)
     x11.write_png(sys.argv[2], shot)
 
@@ -64,7 +88,7 @@ def main():
     ink_ratio = contrast(ink, background)
     ink_pixels = sum(contrast(p, background) >= 4.5 for row in label for p in row)
 
-    before = pixels(unfocused, (0, 0, ROOT_BUTTON[2], ROOT_BUTTON[3]))
+    before = unfocused
     after = pixels(shot, ROOT_BUTTON)
     changed = sum(contrast(a, b) >= 3 for row_a, row_b in zip(before, after)
                   for a, b in zip(row_a, row_b))

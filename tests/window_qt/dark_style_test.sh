@@ -17,7 +17,6 @@ export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 dbus-run-session -- "$program" >"$work/program.log" 2>&1 &
 window="$(quelmira_window "$work/program.log")" || exit 1
 xdotool windowfocus --sync "$window"
-sleep 0.3
 if ! python3 "$(dirname "${BASH_SOURCE[0]}")/dark_style_check.py" "$window" \
     "${QUELMIRA_DARK_PICTURE:-$work/dark.png}"; then
     echo "--- the program said:"

@@ -1,6 +1,8 @@
 // The display's tooltip: the whole display text on hovering it, wrapped to the screen, and a
 // number too long to read shortened to its leading digits and its length.
 #include "form1_fixture.h"
+#include "tests/model/paste_cases.h"
+#include "tests/model/tooltip_cases.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -12,13 +14,23 @@ using namespace quelmira::test;
 
 namespace {
 
-// What the display's tooltip shows when the mouse rests on its middle, or nothing.
-QString HoveredTooltip(const QWidget& form) {
+// The mouse comes to rest on the display's middle; the tooltip, if any, stays shown.
+void Hover(const QWidget& form) {
     QLabel* label = Label1(form);
     const QPoint middle = label->rect().center();
     QHelpEvent hover(QEvent::ToolTip, middle, label->mapToGlobal(middle));
     QApplication::sendEvent(label, &hover);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// What the tooltip shows now, or nothing while none shows.
+QString ShownTooltip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// What the display's tooltip shows when the mouse rests on its middle, or nothing.
+QString HoveredTooltip(const QWidget& form) {
+    Hover(form);
+    const QString shown = ShownTooltip();
     QToolTip::hideText();
     return shown;
 }
@@ -50,19 +62,35 @@ private slots:
         QCOMPARE(HoveredTooltip(*form_), QStringLiteral("2"));
     }
 
-    // A key typed or a paste while the tooltip shows: the tooltip follows the display.
-    void followsTheDisplayWhileItShows() {
+    // A key typed while the tooltip shows, the shared cases: the tooltip follows the display,
+    // also where the key moves the focus too.
+    void followsAKeyTypedWhileItShows_data() {
+        QTest::addColumn<int>("index");
+        const auto& cases = TooltipCases();
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            QTest::newRow(cases[index].name) << static_cast<int>(index);
+        }
+    }
+
+    void followsAKeyTypedWhileItShows() {
+        QFETCH(int, index);
+        const TooltipCase& tip = TooltipCases()[static_cast<std::size_t>(index)];
+        for (const char click : QByteArray(tip.clicksBefore)) {
+            Click(*form_, {QStringLiteral("Command%1").arg(ButtonFor(click))});
+        }
+        Type(*form_, tip.typedBefore);
+        Hover(*form_);
+        QCOMPARE(ShownTooltip(), QString::fromLatin1(tip.hovered));
+        Type(*form_, tip.typedWhileShown);
+        QCOMPARE(ShownTooltip(), QString::fromLatin1(tip.shownAfter));
+        QToolTip::hideText();
+    }
+
+    void followsAPasteWhileItShows() {
         Type(*form_, "16");
-        QLabel* label = Label1(*form_);
-        const QPoint middle = label->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, middle, label->mapToGlobal(middle));
-        QApplication::sendEvent(label, &hover);
-        QCOMPARE(QToolTip::text(), QStringLiteral("16"));
-        Type(*form_, "\b");
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("4"));
+        Hover(*form_);
         Paste(*form_, QStringLiteral("9"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("9"));
+        QCOMPARE(ShownTooltip(), QStringLiteral("9"));
         QToolTip::hideText();
     }
 

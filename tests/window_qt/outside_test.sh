@@ -3,7 +3,9 @@
 # keyboard whose keypad types a comma, keys and clicks from xdotool, the clipboard through xclip.
 # The display is read back by copying it (Ctrl+C), which is itself under test here; the bell is
 # heard through the X server's keyboard extension, and the display's tooltip read as a screen
-# reader reads it (AT-SPI), on a private session bus shared with the program.
+# reader reads it (AT-SPI), on a private session bus shared with the program. Nothing waits a
+# fixed time: the program handles its input in order, so a copy shows every key sent before it,
+# and whatever else is read back is waited for until it shows, within a deadline.
 # usage: outside_test.sh PROGRAM
 set -euo pipefail
 if [ -z "${QUELMIRA_OUTSIDE_SESSION:-}" ]; then
@@ -37,50 +39,72 @@ read_tooltip() {
 }
 read_tooltip >/dev/null
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
 window="$(quelmira_window "$work/program.log")" || exit 1
 xdotool windowfocus --sync "$window"
-keys() { xdotool key --window "$window" --delay 50 "$@"; sleep 0.3; }
-typed() { xdotool type --window "$window" --delay 20 "$1"; sleep 0.3; }
+# How long the program may take to show what it was asked, under load (a copy takes well under a
+# second under AddressSanitizer with both cores busy).
+deadline=15
+# Runs COMMAND until it succeeds; fails after the deadline, or at once when the program has ended.
+# usage: eventually COMMAND [ARGS...]
+eventually() {
+    local end=$((SECONDS + deadline))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$end" ] || ! kill -0 "$program_pid" 2>/dev/null; then
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+keys() { xdotool key --window "$window" --delay 50 "$@"; }
+typed() { xdotool type --window "$window" --delay 20 "$1"; }
 # A button's or the display's middle, in the window's pixels (the control table's at 96 DPI).
 click() { # click X Y [BUTTON]
     xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
-    sleep 0.3
 }
 clear_display() { click 640 196; }
-display() { # the whole display text, by Ctrl+C
+# Whether the clipboard holds exactly the bytes of the file FILE.
+clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
+# Puts TEXT on the clipboard as another program would, and waits until it is there.
+offer() { # offer TEXT
+    printf '%s' "$1" >"$work/offered"
+    printf '%s' "$1" | xclip -i -selection clipboard
+    eventually clipboard_holds "$work/offered" ||
+        echo "quelmira: '${1:0:60}' not on the clipboard within $deadline s" >&2
+}
+display() { # the whole display text, by Ctrl+C once everything sent before has been handled
+    offer "(not copied yet)"
     keys ctrl+c
+    eventually eval '! clipboard_holds "$work/offered"' || true
     xclip -o -selection clipboard 2>/dev/null || true
 }
 paste() { # paste TEXT: puts TEXT on the clipboard as another program would, then Ctrl+V
-    printf '%s' "$1" | xclip -i -selection clipboard
-    sleep 0.2
+    offer "$1"
     keys ctrl+v
 }
 root_button() { python3 "$quelmira_root/scripts/x11.py" grab "$window" 496 248 193 89 "$1"; }
 bells() { wc -l <"$work/bells"; }
 # The display's tooltip, with its line breaks, once it shows after the mouse came to rest on the
-# display (within 5 s); the mouse then leaves it for a button.
+# display; the mouse then leaves it for a button, and the tooltip goes.
 hovered() {
-    local tries tooltip=""
-    xdotool mousemove --window "$window" 330 60
-    sleep 0.2
-    xdotool mousemove --window "$window" 340 70
-    for ((tries = 0; tries < 25 && ${#tooltip} == 0; tries++)); do
-        sleep 0.2
-        tooltip="$(read_tooltip)"
-    done
+    local tooltip=""
+    xdotool mousemove --window "$window" 330 60 mousemove --window "$window" 340 70
+    eventually eval 'tooltip="$(read_tooltip)"; [ -n "$tooltip" ]' || true
     printf '%s' "$tooltip"
     xdotool mousemove --window "$window" 60 200
-    sleep 0.3
+    eventually eval '[ -z "$(read_tooltip)" ]' || true
 }
 
 root_button "$work/root-before.png"
 typed 1
-root_button "$work/root-after.png"
-if cmp -s "$work/root-before.png" "$work/root-after.png"; then
-    check "√ looks different once it has the focus" different same
-else
+root_changed() {
+    root_button "$work/root-after.png"
+    ! cmp -s "$work/root-before.png" "$work/root-after.png"
+}
+if eventually root_changed; then
     check "√ looks different once it has the focus" different different
+else
+    check "√ looks different once it has the focus" different same
 fi
 typed 6
 check "Ctrl+C after 1 6" 16 "$(display)"
@@ -119,6 +143,7 @@ for refused in 1,6 -4 1.2.3 12a "" 1E+99999999; do
     before="$(bells)"
     paste "$refused"
     check "paste '$refused' changes nothing" 7. "$(display)"
+    eventually eval '[ "$(bells)" -gt "$before" ]' || true
     check "paste '$refused' rings the bell once" $((before + 1)) "$(bells)"
 done
 
@@ -141,10 +166,11 @@ keys KP_Separator
 typed 5
 check "1, the keypad's comma key, 5" 1.5 "$(display)"
 
-before="$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" | wc -l)"
+shown_windows() { xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" | wc -l; }
+before="$(shown_windows)"
 click 340 70 3
-after="$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")" | wc -l)"
-check "a right click on the display opens a menu" "$((before + 1))" "$after"
+eventually eval '[ "$(shown_windows)" -gt "$before" ]' || true
+check "a right click on the display opens a menu" "$((before + 1))" "$(shown_windows)"
 keys Escape
 
 if [ "$failures" -ne 0 ]; then

@@ -8,7 +8,10 @@
 
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace quelmira::test;
 using quelmira::Rgb;
@@ -72,6 +75,32 @@ FocusMark MeasureFocusMark(const QImage& unfocused, const QImage& focused, QSize
 
 QImage Picture(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels that change between two pictures by at least a contrast.
+std::vector<QPoint> Changed(const QImage& before, const QImage& after, double contrast) {
+    std::vector<QPoint> changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (ContrastRatio(RgbOf(before.pixel(x, y)), RgbOf(after.pixel(x, y))) >= contrast) {
+                changed.emplace_back(x, y);
+            }
+        }
+    }
+    return changed;
+}
+
+// The least distance, counted in pixels across or along (a pixel touching another diagonally is
+// at 1), between a pixel of one set and one of the other; limit when none comes closer.
+int LeastDistance(const std::vector<QPoint>& some, const std::vector<QPoint>& others, int limit) {
+    int least = limit;
+    for (const QPoint& one : some) {
+        for (const QPoint& other : others) {
+            least = std::min(
+                least, std::max(std::abs(one.x() - other.x()), std::abs(one.y() - other.y())));
+        }
+    }
+    return least;
 }
 
 } // namespace
@@ -147,6 +176,44 @@ private slots:
               qPrintable(name), mark.pixels, mark.required, mark.contrast);
         QVERIFY2(mark.pixels >= mark.required,
                  qPrintable(QStringLiteral("%1 < %2").arg(mark.pixels).arg(mark.required)));
+        QVERIFY2(mark.contrast >= kFocusMarkContrast, qPrintable(QString::number(mark.contrast)));
+    }
+
+    // The caption's glyph keeps clear of the focus mark: face between the two, so that a
+    // focused "√" does not read as a tick in a box with its top bar run into the ring.
+    void captionStaysClearOfTheFocusMark_data() {
+        QTest::addColumn<QString>("name");
+        for (int number = 1; number <= 13; ++number) {
+            const QString name = QStringLiteral("Command%1").arg(number);
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void captionStaysClearOfTheFocusMark() {
+        QFETCH(QString, name);
+        start(false);
+        QPushButton* button = Button(*form_, name);
+        // Another button has the focus while the caption's glyph is seen.
+        Button(*form_, name == QStringLiteral("Command12") ? QStringLiteral("Command11")
+                                                           : QStringLiteral("Command12"))
+            ->setFocus(Qt::TabFocusReason);
+        const QImage captioned = Picture(button);
+        const QString caption = button->text();
+        button->setText(QString());
+        const QImage blank = Picture(button);
+        button->setFocus(Qt::TabFocusReason);
+        const QImage markedBlank = Picture(button);
+        button->setText(caption);
+        // Any visible ink of the glyph, its smoothed edge included; the mark as measured above.
+        const std::vector<QPoint> glyph = Changed(blank, captioned, 1.2);
+        const std::vector<QPoint> mark = Changed(blank, markedBlank, kFocusMarkContrast);
+        QVERIFY(!glyph.empty());
+        QVERIFY(!mark.empty());
+        const qreal scale = captioned.devicePixelRatio();
+        const int gap = LeastDistance(glyph, mark, qRound(20 * scale));
+        qInfo("%s: the glyph comes within %d pixels of the focus mark", qPrintable(name), gap);
+        // At least one pixel of face between them, at the window's scale.
+        QVERIFY2(gap > qRound(scale), qPrintable(QString::number(gap)));
     }
 
 private:

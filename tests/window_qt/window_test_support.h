@@ -19,6 +19,9 @@ namespace quelmira::test {
 inline std::unique_ptr<Form1> StartForm1(Form1::AlertSound alert = &QApplication::beep) {
     auto form = std::make_unique<Form1>(std::move(alert));
     form->show();
+    // As a desktop's window manager makes a new window active; the X servers of the tests run
+    // none.
+    form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {
         return nullptr;
     }

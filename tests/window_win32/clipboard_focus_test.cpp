@@ -2,11 +2,11 @@
 // focused button that is always marked, copy, paste in place of the display (and the alert of a
 // refused one), the display's context menu, and the keypad's decimal key.
 #include "form1_window.h"
+#include "other_program_clipboard.h"
+#include "recorded_events.h"
 #include "tests/model/paste_cases.h"
 
-#include <ostream>
 #include <string_view>
-#include <thread>
 
 namespace quelmira::test {
 namespace {
@@ -55,30 +55,37 @@ TEST_F(ClipboardFocusTest, CopyPutsTheWholeDisplayOnTheClipboard) {
     EXPECT_EQ(Clipboard(), u"16" + std::u16string(300, u'8'));
 }
 
-// Another program (clipboard history, a remote desktop, a password manager) holding the
-// clipboard open for a moment: the copy waits for it rather than being lost.
+// Another program holding the clipboard open for a moment: the copy waits for it rather than
+// being lost. The other program lets go a moment after the window has taken the key, well within
+// the window's patience (about half a second), however late the test's threads run.
 TEST_F(ClipboardFocusTest, CopyWaitsForAnotherProgramToLetGoOfTheClipboard) {
     Type("16");
     SetClipboard(u"");
-    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([opened] {
-        // A window of this other thread, as another program's would be.
-        HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     nullptr, nullptr);
-        const bool open = OpenClipboard(owner) != FALSE;
-        SetEvent(opened);
-        Sleep(300);
-        if (open) {
-            CloseClipboard();
-        }
-        DestroyWindow(owner);
-    });
-    WaitForSingleObject(opened, INFINITE);
-    EXPECT_EQ(Clipboard(), u"(clipboard busy)") << "the other thread holds the clipboard";
-    PressKey('C', {false, true});
-    holder.join();
-    CloseHandle(opened);
+    ClipboardHolder holder(50);
+    ASSERT_TRUE(holder.Holds());
+    EXPECT_EQ(Clipboard(), u"(clipboard busy)");
+    {
+        const KeyDownWatch copyKey('C', holder.LetGoSignal());
+        PressKey('C', {false, true});
+    }
+    holder.Release();
     EXPECT_EQ(Clipboard(), u"16");
+    EXPECT_EQ(alerts_, 0);
+}
+
+// One that keeps it past the window's patience: the copy is lost, and the alert says so, as it
+// does for a refused paste.
+TEST_F(ClipboardFocusTest, CopyThatCannotReachTheClipboardSoundsTheAlert) {
+    Type("16");
+    SetClipboard(u"9");
+    {
+        const ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holds());
+        PressKey('C', {false, true});
+    }
+    EXPECT_EQ(alerts_, 1);
+    EXPECT_EQ(Clipboard(), u"9");
+    EXPECT_EQ(Display(), "16");
 }
 
 // Ctrl+V: the shared table of pastes, each checked for the display, the focus, the alerts and
@@ -137,12 +144,20 @@ TEST_F(ClipboardFocusTest, PasteOfSomethingOtherThanTextIsRefused) {
     EXPECT_EQ(alerts_, 1);
 }
 
-// One display update for the whole paste, not one per digit.
+// One display update for the whole paste, not one per digit: the label's text set once, and one
+// announcement.
 TEST_F(ClipboardFocusTest, MillionDigitsPasteWhole) {
+    Type("16");
     SetClipboard(std::u16string(1'000'000, u'9'));
+    const MessageHook messages;
+    const WinEventLog events(form_->Label1());
+    ASSERT_TRUE(messages.Hooked());
+    ASSERT_TRUE(events.Hooked());
     PressKey('V', {false, true});
     EXPECT_EQ(Display(), std::string(1'000'000, '9'));
     EXPECT_EQ(Shown().size(), 256u);
+    EXPECT_EQ(SeenMessages::Count(form_->Label1(), WM_SETTEXT), 1);
+    EXPECT_EQ(events.Of(EVENT_OBJECT_LIVEREGIONCHANGED), 1);
 }
 
 TEST_F(ClipboardFocusTest, RightClickOnTheDisplayOffersCopyAndPaste) {
@@ -154,37 +169,74 @@ TEST_F(ClipboardFocusTest, RightClickOnTheDisplayOffersCopyAndPaste) {
     EXPECT_EQ(Display(), "");
 }
 
-struct MenuCase {
-    const char* name;
-    std::u16string clipboard;
-    bool pasteEnabled;
-};
+// "貼り付け" is there for any text, which the paste then takes or refuses with the alert: the menu
+// asks only whether text is offered.
+class PasteOfferedTest : public Form1Window, public testing::WithParamInterface<std::u16string> {};
 
-void PrintTo(const MenuCase& menu, std::ostream* out) {
-    *out << testing::PrintToString(menu.clipboard);
-}
-
-class PasteGreyedTest : public Form1Window, public testing::WithParamInterface<MenuCase> {};
-
-TEST_P(PasteGreyedTest, WhenNothingWouldPaste) {
-    SetClipboard(GetParam().clipboard);
+TEST_P(PasteOfferedTest, ForAnyText) {
+    SetClipboard(GetParam());
     const auto byShiftF10 =
         OpenedMenu(*this, {KeyInput(VK_SHIFT, false, false), KeyInput(VK_F10, false, false),
                            KeyInput(VK_F10, true, false), KeyInput(VK_SHIFT, true, false)});
-    EXPECT_EQ(byShiftF10,
-              (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", GetParam().pasteEnabled}}));
+    EXPECT_EQ(byShiftF10, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", true}}));
     const auto byMenuKey =
         OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
     EXPECT_EQ(byMenuKey.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clipboards, PasteGreyedTest,
-                         testing::Values(MenuCase{"letters", u"abc", false},
-                                         MenuCase{"too_long_written_out", u"1E+99999999", false},
-                                         MenuCase{"nothing", u"", false},
-                                         MenuCase{"exponent_form", u"1E-05", true},
-                                         MenuCase{"full_width_digits", u"１２", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clipboards, PasteOfferedTest,
+                         testing::Values(u"abc", u"1E+99999999", u"", u"1E-05", u"１２"));
+
+TEST_F(ClipboardFocusTest, PasteIsGreyedWithoutText) {
+    for (const bool picture : {false, true}) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        if (picture) {
+            SetClipboardData(CF_BITMAP, CreateBitmap(4, 4, 1, 32, nullptr));
+        }
+        CloseClipboard();
+        const auto items =
+            OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
+        EXPECT_EQ(items, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", false}}))
+            << (picture ? "a picture" : "an empty clipboard");
+    }
+}
+
+TEST_F(ClipboardFocusTest, MenuPasteOfLettersSoundsTheAlert) {
+    Type("7.");
+    SetClipboard(u"abc");
+    OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)}, 1);
+    EXPECT_EQ(Display(), "7.");
+    EXPECT_EQ(alerts_, 1);
+}
+
+// The menu opens at once while another program holds the clipboard open, "貼り付け" there as text
+// is offered; chosen, the paste cannot read the clipboard and sounds the alert.
+TEST_F(ClipboardFocusTest, MenuOpensWhileAnotherProgramHoldsTheClipboard) {
+    Type("7.");
+    SetClipboard(u"12");
+    const ClipboardHolder holder;
+    ASSERT_TRUE(holder.Holds());
+    const auto items =
+        OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)}, 1);
+    EXPECT_EQ(items, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", true}}));
+    EXPECT_EQ(Display(), "7.");
+    EXPECT_EQ(alerts_, 1);
+}
+
+// Opening the menu has no program make its text: one that renders it only when asked (as a
+// spreadsheet does a copied range) is asked once the paste is chosen.
+TEST_F(ClipboardFocusTest, MenuHasNoTextMadeUntilThePaste) {
+    const RenderingOwner owner(u"12");
+    ASSERT_TRUE(owner.Owns());
+    const auto items =
+        OpenedMenu(*this, {KeyInput(VK_APPS, false, true), KeyInput(VK_APPS, true, true)});
+    EXPECT_EQ(items, (std::vector<MenuItem>{{L"コピー", true}, {L"貼り付け", true}}));
+    EXPECT_EQ(owner.Renderings(), 0);
+    PressKey('V', {false, true});
+    EXPECT_EQ(Display(), "12");
+    EXPECT_EQ(owner.Renderings(), 1);
+}
 
 // Windows sends WM_CONTEXTMENU for the Menu key and Shift+F10 with both coordinates -1, which
 // in a 64-bit LPARAM may arrive as 0xFFFFFFFF or as -1; either opens the display's menu.

@@ -2,9 +2,13 @@
 // display text, in lines that fit the screen, and a number too long to read shortened to its
 // leading digits and its length.
 #include "form1_window.h"
+#include "tests/model/paste_cases.h"
+#include "tests/model/tooltip_cases.h"
 #include "window/win32/message_loop.h"
+#include "window/win32/wide_text.h"
 
 #include <chrono>
+#include <string_view>
 
 namespace quelmira::test {
 namespace {
@@ -79,12 +83,28 @@ TEST_F(DisplayTooltipTest, ShowsAShortDisplayWhole) {
     EXPECT_EQ(Hovered(), L"4");
 }
 
-// A key typed or a paste while the tooltip shows: the tooltip follows the display.
-TEST_F(DisplayTooltipTest, FollowsTheDisplayWhileItShows) {
+// A key typed while the tooltip shows, the shared cases: the tooltip follows the display, also
+// where the key moves the focus too.
+class FollowingTooltipTest : public DisplayTooltipTest,
+                             public testing::WithParamInterface<TooltipCase> {};
+
+TEST_P(FollowingTooltipTest, FollowsAKeyTypedWhileItShows) {
+    const TooltipCase& tip = GetParam();
+    for (const char click : std::string_view(tip.clicksBefore)) {
+        ClickCommand(ButtonFor(click));
+    }
+    Type(tip.typedBefore);
+    EXPECT_EQ(Hover(), Widened(tip.hovered));
+    Type(tip.typedWhileShown);
+    EXPECT_EQ(ShownTip(), Widened(tip.shownAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FollowingTooltipTest, testing::ValuesIn(TooltipCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DisplayTooltipTest, FollowsAPasteWhileItShows) {
     Type("16");
     EXPECT_EQ(Hover(), L"16");
-    Type("\b");
-    EXPECT_EQ(ShownTip(), L"4");
     Paste(u"9");
     EXPECT_EQ(ShownTip(), L"9");
 }

@@ -3,6 +3,7 @@
 // control table's twips worked out by hand at 96 and 144 DPI; run in a Wine prefix of either.
 #include "form1_window.h"
 #include "recorded_annotations.h"
+#include "recorded_events.h"
 #include "window/win32/fonts.h"
 
 #include <algorithm>
@@ -129,52 +130,6 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
     ReleaseDC(window, dc);
     return colour;
 }
-
-// The messages sent to windows of this thread while a WH_CALLWNDPROC hook records them.
-class SeenMessages {
-public:
-    static void Clear() { seen_.clear(); }
-    static bool Saw(HWND window, UINT message, WPARAM wParam) {
-        for (const CWPSTRUCT& sent : seen_) {
-            if (sent.hwnd == window && sent.message == message && sent.wParam == wParam) {
-                return true;
-            }
-        }
-        return false;
-    }
-    static long Count(HWND window, UINT message) {
-        return std::count_if(seen_.begin(), seen_.end(), [&](const CWPSTRUCT& sent) {
-            return sent.hwnd == window && sent.message == message;
-        });
-    }
-    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HC_ACTION) {
-            seen_.push_back(*reinterpret_cast<const CWPSTRUCT*>(lParam));
-        }
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
-private:
-    static inline std::vector<CWPSTRUCT> seen_;
-};
-
-// Records the messages sent to this thread's windows while it lives.
-class MessageHook {
-public:
-    MessageHook()
-        : hook_(SetWindowsHookExW(WH_CALLWNDPROC, SeenMessages::Record, nullptr,
-                                  GetCurrentThreadId())) {
-        SeenMessages::Clear();
-    }
-    ~MessageHook() { UnhookWindowsHookEx(hook_); }
-    MessageHook(const MessageHook&) = delete;
-    MessageHook& operator=(const MessageHook&) = delete;
-
-    bool Hooked() const { return hook_ != nullptr; }
-
-private:
-    HHOOK hook_;
-};
 
 // The width of the icon of a kind (ICON_SMALL, ICON_BIG) that Windows shows for the window: its
 // own, or else its class's; 0 when it has none.
@@ -455,50 +410,6 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByItsTextAndIsALiveRegion) {
     EXPECT_EQ(live->value.vt, VT_I4);
     EXPECT_EQ(live->value.lVal, 1) << "polite";
 }
-
-// The accessibility events this process raises, in order: the display's name and live-region
-// events, and every focus event.
-class WinEventLog {
-public:
-    struct Event {
-        DWORD kind;
-        HWND window;
-    };
-
-    explicit WinEventLog(HWND display) {
-        display_ = display;
-        events_.clear();
-        hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, Record,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    }
-    ~WinEventLog() { UnhookWinEvent(hook_); }
-    WinEventLog(const WinEventLog&) = delete;
-    WinEventLog& operator=(const WinEventLog&) = delete;
-
-    bool Hooked() const { return hook_ != nullptr; }
-    const std::vector<Event>& Events() const { return events_; }
-
-    // How many events of this kind the display raised.
-    long Of(DWORD kind) const {
-        return std::count_if(events_.begin(), events_.end(), [kind](const Event& event) {
-            return event.kind == kind && event.window == display_;
-        });
-    }
-
-private:
-    static void CALLBACK Record(HWINEVENTHOOK, DWORD kind, HWND window, LONG object, LONG child,
-                                DWORD, DWORD) {
-        const bool ofTheDisplay =
-            window == display_ && object == OBJID_CLIENT && child == CHILDID_SELF;
-        if (ofTheDisplay || kind == EVENT_OBJECT_FOCUS) {
-            events_.push_back({kind, window});
-        }
-    }
-    // A hook's callback gets no pointer of its own; one log lives at a time.
-    static inline HWND display_ = nullptr;
-    static inline std::vector<Event> events_;
-    HWINEVENTHOOK hook_;
-};
 
 TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
     Type(std::string(300, '7'));

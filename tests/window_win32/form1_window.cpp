@@ -187,7 +187,8 @@ private:
             items_.push_back({text, (state & (MF_GRAYED | MF_DISABLED)) == 0});
         }
         done_ = true;
-        if (choose_ < 0) {
+        // A greyed item would not close the menu when clicked.
+        if (choose_ < 0 || choose_ >= static_cast<int>(items_.size()) || !items_[choose_].enabled) {
             EndMenu();
             return;
         }

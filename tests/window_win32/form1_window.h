@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +68,13 @@ struct MenuItem {
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
+inline void PrintTo(const MenuItem& item, std::ostream* out) {
+    *out << testing::PrintToString(item.text) << (item.enabled ? "" : " (greyed)");
+}
+
 // Runs open, which should open a popup menu, reads the menu's items while it is open (a menu runs
-// a message loop of its own), closes it, or clicks the item at position choose, and gives the
-// items; none when no menu opened.
+// a message loop of its own), closes it, or clicks the item at position choose unless it is
+// greyed, and gives the items; none when no menu opened.
 std::vector<MenuItem> OpenedMenu(Form1Window& test, const std::function<void()>& open,
                                  int choose = -1);
 // The same for input that should open a popup menu.

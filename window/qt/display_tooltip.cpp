@@ -57,11 +57,13 @@ bool DisplayTooltip::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void DisplayTooltip::DisplayChanged() {
+bool DisplayTooltip::Shows() const {
     // Only the display has a tooltip in this window, so a tooltip that shows is this one.
-    if (QToolTip::isVisible()) {
-        showAt(shownAt_);
-    }
+    return QToolTip::isVisible();
+}
+
+void DisplayTooltip::ShowAgain() {
+    showAt(shownAt_);
 }
 
 void DisplayTooltip::showAt(const QPoint& globalPos) {

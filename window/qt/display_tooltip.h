@@ -17,9 +17,11 @@ public:
     // than the label.
     DisplayTooltip(const std::string& displayText, QLabel* label);
 
-    // After every change of the display: a tooltip that shows (a key typed with the pointer
-    // resting on the display) shows the new text rather than the old number.
-    void DisplayChanged();
+    // Whether the tooltip shows now (the pointer resting on the display).
+    bool Shows() const;
+    // After a change of the display while the tooltip showed: it shows the new text rather than
+    // the old number, also where the change moved the focus, on which Qt hides any tooltip.
+    void ShowAgain();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "window/qt/form1.h"
 
 #include "window/paste_text.h"
+#include "window/qt/clipboard.h"
 #include "window/qt/command_button.h"
 #include "window/qt/display_label.h"
 #include "window/qt/display_tooltip.h"
@@ -8,9 +9,7 @@
 #include "window/qt/key_router.h"
 #include "window/qt/window_icon.h"
 
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <utility>
@@ -144,12 +143,17 @@ void Form1::run(const KeyCommand& command) {
 }
 
 void Form1::copy() {
-    QGuiApplication::clipboard()->setText(label1_->wholeText(), QClipboard::Clipboard);
+    // A copy that did not reach the clipboard would leave an older number there to be pasted
+    // elsewhere.
+    if (!CopyToClipboard(label1_->wholeText())) {
+        alert_();
+    }
 }
 
 void Form1::paste() {
-    const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (const auto outcome = Paste(Utf16(clipboard))) {
+    const auto clipboard = ClipboardText(kMaxPasteCharacters);
+    const auto outcome = clipboard ? Paste(Utf16(*clipboard)) : std::nullopt;
+    if (outcome) {
         showOutcome(*outcome);
     } else {
         alert_();
@@ -161,20 +165,25 @@ void Form1::showContextMenu(const QPoint& where) {
     connect(menu.addAction(QString::fromUtf16(kCopyCaption)), &QAction::triggered, this,
             [this] { copy(); });
     QAction* pasteAction = menu.addAction(QString::fromUtf16(kPasteCaption));
-    const QString clipboard = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    pasteAction->setEnabled(IsPastable(Utf16(clipboard)));
+    // Only whether text is offered: the text itself may be long, or slow to come from the
+    // program that holds it, and the menu opens at once. A paste that is refused sounds the alert.
+    pasteAction->setEnabled(ClipboardOffersText());
     connect(pasteAction, &QAction::triggered, this, [this] { paste(); });
     menu.exec(where);
 }
 
 void Form1::showOutcome(const PressOutcome& outcome) {
+    // Asked before the focus moves, which hides any tooltip.
+    const bool tooltipShown = tooltip_->Shows();
     // The focus moves first: a screen reader speaks the button that took it, then the new
     // display, and the display, heard last, is not cut short.
     if (outcome.focus == FocusToRoot::Yes) {
         commands_.back()->setFocus(Qt::OtherFocusReason);
     }
     label1_->refresh(outcome.announce);
-    tooltip_->DisplayChanged();
+    if (tooltipShown) {
+        tooltip_->ShowAgain();
+    }
 }
 
 } // namespace quelmira

@@ -24,7 +24,8 @@ class DisplayTooltip;
 // and the window declares no signals or slots of its own.)
 class Form1 : private Form1Core, public QWidget {
 public:
-    // The sound a refused paste makes: the platform's alert, unless a test listens instead.
+    // The sound a refused paste or a failed copy makes: the platform's alert, unless a test
+    // listens instead.
     using AlertSound = std::function<void()>;
 
     explicit Form1(AlertSound alert = &QApplication::beep);

@@ -7,9 +7,8 @@ namespace quelmira {
 namespace {
 
 // Other programs open the clipboard for a moment now and then (clipboard history, a remote
-// desktop, a password manager), and OpenClipboard fails while one has it. A copy, a paste and
-// the menu's look at the clipboard wait for it, up to about half a second, rather than being
-// lost.
+// desktop, a password manager), and OpenClipboard fails while one has it. A copy and a paste
+// wait for it, up to about half a second, rather than being lost.
 constexpr int kOpenAttempts = 25;
 constexpr DWORD kPauseBetweenAttempts = 20; // milliseconds
 
@@ -72,6 +71,10 @@ bool CopyToClipboard(HWND owner, std::string_view text) {
         return false;
     }
     return true; // the clipboard owns the block now
+}
+
+bool ClipboardOffersText() {
+    return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
 }
 
 std::optional<std::u16string> ClipboardText(HWND owner, std::size_t maxCharacters) {

@@ -17,10 +17,10 @@ bool MenuFromKeyboard(LPARAM where) {
     return GET_X_LPARAM(where) == -1 && GET_Y_LPARAM(where) == -1;
 }
 
-DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool pastable) {
+DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool textOffered) {
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, kCopyItem, Wide(kCopyCaption));
-    AppendMenuW(menu, MF_STRING | (pastable ? MF_ENABLED : MF_GRAYED), kPasteItem,
+    AppendMenuW(menu, MF_STRING | (textOffered ? MF_ENABLED : MF_GRAYED), kPasteItem,
                 Wide(kPasteCaption));
     const auto chosen = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,

@@ -10,8 +10,8 @@ enum class DisplayMenuChoice { None, Copy, Paste };
 // coordinates are both -1, whether the LPARAM holds them sign-extended or not.
 bool MenuFromKeyboard(LPARAM where);
 
-// The display's context menu ("コピー", "貼り付け", the latter greyed unless pastable) at a point
-// of the screen, until the user chooses or dismisses it.
-DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool pastable);
+// The display's context menu ("コピー", "貼り付け", the latter greyed unless the clipboard offers
+// text) at a point of the screen, until the user chooses or dismisses it.
+DisplayMenuChoice ChooseFromDisplayMenu(HWND owner, POINT at, bool textOffered);
 
 } // namespace quelmira

@@ -324,7 +324,11 @@ bool Form1::runKeyCommand(HWND button, const KeyCommand& command) {
 }
 
 void Form1::copy() {
-    CopyToClipboard(window_, DisplayText());
+    // A copy that did not reach the clipboard would leave an older number there to be pasted
+    // elsewhere.
+    if (!CopyToClipboard(window_, DisplayText())) {
+        alert_();
+    }
 }
 
 void Form1::paste() {
@@ -347,9 +351,10 @@ bool Form1::showContextMenu(LPARAM where) {
     } else if (!PtInRect(&display, at)) {
         return false;
     }
-    const auto clipboard = ClipboardText(window_, kMaxPasteCharacters);
-    const bool pastable = clipboard && IsPastable(*clipboard);
-    switch (ChooseFromDisplayMenu(window_, at, pastable)) {
+    // Only whether text is offered: opening the clipboard may wait for another program, and
+    // reading it may have one render a large text, and the menu opens at once. A paste that is
+    // refused sounds the alert.
+    switch (ChooseFromDisplayMenu(window_, at, ClipboardOffersText())) {
     case DisplayMenuChoice::Copy:
         copy();
         break;

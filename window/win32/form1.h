@@ -17,7 +17,7 @@
 
 namespace quelmira {
 
-// The sound a refused paste makes.
+// The sound a refused paste or a failed copy makes.
 void SystemAlert();
 
 // What Form1 asks of the system, which a test may answer in its place: whether high contrast is

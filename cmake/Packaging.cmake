@@ -2,8 +2,6 @@
 # installer and the portable zip (cpack).
 include(GNUInstallDirs)
 
-# One id names the desktop file, the icon and the AppStream component.
-set(QUELMIRA_APP_ID io.github.quelmira.Quelmira)
 set(QUELMIRA_HOMEPAGE "https://github.com/quelmira/Quelmira"
     CACHE STRING "The project's home page, named in the package and the AppStream data")
 set(QUELMIRA_SCREENSHOT_URL "${QUELMIRA_HOMEPAGE}/raw/main/docs/screenshot.png"

@@ -135,6 +135,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # asks for is not installed, which no library dependency brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# Qt's Wayland platform: without it a Wayland session runs the window through Xwayland, blurred at
+# fractional scales. X11 sessions do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 if(WIN32)

@@ -80,7 +80,7 @@ remove_root() {
     done
     mounts="$(mounts_in_root)"
     if [ -n "$mounts" ]; then
-        echo "quelmira: still mounted in $root, which is left in place:" $mounts >&2
+        echo "quelmira: still mounted in $root, which is left in place: ${mounts//$'\n'/ }" >&2
         return 1
     fi
     rm -rf --one-file-system "$root"

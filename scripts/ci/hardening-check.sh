@@ -36,7 +36,9 @@ echo "$report"
 failed=0
 while IFS=: read -r name status; do
     name="${name# }" status="${status# }"
-    [ -n "$status" ] && [[ "$status" != yes* ]] || continue
+    if [ -z "$status" ] || [[ "$status" == yes* ]]; then
+        continue
+    fi
     flag="${flag_of[$name]:-}"
     cannot_tell=no
     case "$status" in unknown* | "no, only unprotected functions found!") cannot_tell=yes ;; esac

@@ -36,7 +36,7 @@ session=(HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
 sway_pid=$!
 for ((tries = 0; tries < 100; tries++)); do
     socket="$(ls "$work"/runtime/sway-ipc.*.sock 2>/dev/null || true)"
-    display="$(cd "$work/runtime" && ls wayland-? 2>/dev/null | head -n 1 || true)"
+    display="$(find "$work/runtime" -maxdepth 1 -type s -name 'wayland-?' -printf '%f\n' | head -n 1)"
     [ -n "$socket" ] && [ -n "$display" ] && break
     kill -0 "$sway_pid" 2>/dev/null || break
     sleep 0.1

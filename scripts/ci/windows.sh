@@ -31,10 +31,9 @@ fi
 # Hardened: the header asks for ASLR, high-entropy ASLR and DEP, and functions check their stack.
 protections="$(x86_64-w64-mingw32-objdump -p "$exe" | grep -owE 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' |
     sort | paste -sd' ')"
-if x86_64-w64-mingw32-objdump -d "$exe" | grep -q 'call.*<__stack_chk_fail>'; then
-    protections="$protections stack-protector"
-fi
-echo "quelmira.exe: $protections"
+checks="$(x86_64-w64-mingw32-objdump -d "$exe" | grep -c 'call.*<__stack_chk_fail>' || true)"
+[ "$checks" -eq 0 ] || protections="$protections stack-protector"
+echo "quelmira.exe: $protections ($checks calls of __stack_chk_fail)"
 if [ "$protections" != "DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT stack-protector" ]; then
     echo "quelmira.exe lacks a protection" >&2
     exit 1

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Debian's hardening-check (devscripts) on PROGRAM, built in BUILD_DIR: fails on any protection it
-# reports missing, but for those it cannot tell from this program although every compile line has
-# the flag (hardening-check finds no fortified call when every copy's size is known only at run
-# time, and no stack-clash probe without a large stack frame) and those that this system's
-# dpkg-buildflags does not give for hardening=+all (Debian 12: stack clash, control flow). Each
-# of these is named with the compile line that shows the flag, or the flags that lack it.
+# reports missing, except
+# - those it cannot tell from this program although every compile line has the flag: it finds no
+#   fortified call when every copy's size is known only at run time, no stack-clash probe without
+#   a large stack frame, and no CET mark (IBT, SHSTK) where the C library's start files lack it,
+#   as the linker marks a program only when every object in it is marked (Debian 13);
+# - those that this system's dpkg-buildflags does not give for hardening=+all (Debian 12: stack
+#   clash and control flow; on amd64, ARM's branch protection).
+# Each of these is named with the compile line that shows the flag, or the flags that lack it.
 # usage: hardening-check.sh PROGRAM BUILD_DIR
 set -euo pipefail
 program="$1" build_dir="$2"
@@ -14,6 +17,7 @@ declare -A flag_of=(
     ["Fortify Source functions"]=-D_FORTIFY_SOURCE=
     ["Stack clash protection"]=-fstack-clash-protection
     ["Control flow integrity"]=-fcf-protection
+    ["Branch Protection"]=-mbranch-protection
 )
 offered="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) $(
     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
@@ -30,6 +34,30 @@ entries = json.load(open(sys.argv[1]))
 sys.exit(0 if entries and all(sys.argv[2] in e["command"] for e in entries) else 1)' \
         "$build_dir/compile_commands.json" "$1"
 }
+# The C library's start file that every program is linked with, and its CET mark, if any.
+startup_file="$(c++ -print-file-name=Scrt1.o)"
+startup_marked() { readelf -n "$startup_file" | grep 'x86 feature: IBT, SHSTK' >/dev/null; }
+
+# Why NAME may be STATUS (not yes) here, on standard output; fails when it may not.
+# usage: allowance NAME STATUS
+allowance() {
+    local name="$1" status="$2" flag="${flag_of[$1]:-}"
+    [ -n "$flag" ] || return 1
+    if [[ " $offered" != *" $flag"* ]]; then
+        echo "this system's dpkg-buildflags gives no $flag (hardening=+all: $offered)"
+    elif ! all_lines_have "$flag"; then
+        return 1
+    elif [[ "$status" == unknown* || "$status" == "no, only unprotected functions found!" ]]; then
+        echo "hardening-check cannot tell from this program; every compile line has $flag, as" \
+            "this one: $main_line"
+    elif [ "$flag" = -fcf-protection ] && ! startup_marked; then
+        echo "every compile line has $flag ($(objdump -d "$program" | grep -c endbr64 || true)" \
+            "endbr64 in the program), but $startup_file has no IBT and SHSTK mark, so the linker" \
+            "marks no program here; as this one: $main_line"
+    else
+        return 1
+    fi
+}
 
 report="$(hardening-check --verbose "$program" || true)"
 echo "$report"
@@ -39,15 +67,8 @@ while IFS=: read -r name status; do
     if [ -z "$status" ] || [[ "$status" == yes* ]]; then
         continue
     fi
-    flag="${flag_of[$name]:-}"
-    cannot_tell=no
-    case "$status" in unknown* | "no, only unprotected functions found!") cannot_tell=yes ;; esac
-    if [ -n "$flag" ] && [ "$cannot_tell" = yes ] && all_lines_have "$flag"; then
-        echo "allowed: $name: hardening-check cannot tell from this program; every compile line" \
-            "has $flag, as this one: $main_line"
-    elif [ -n "$flag" ] && [[ " $offered" != *" $flag"* ]]; then
-        echo "allowed: $name: this system's dpkg-buildflags gives no $flag (hardening=+all:" \
-            "$offered)"
+    if reason="$(allowance "$name" "$status")"; then
+        echo "allowed: $name: $reason"
     else
         echo "FAIL: $name: $status" >&2
         failed=1

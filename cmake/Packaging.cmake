@@ -2,8 +2,6 @@
 # installer and the portable zip (cpack).
 include(GNUInstallDirs)
 
-# One id names the desktop file, the icon and the AppStream component.
-set(QUELMIRA_APP_ID io.github.quelmira.Quelmira)
 set(QUELMIRA_HOMEPAGE "https://github.com/quelmira/Quelmira"
     CACHE STRING "The project's home page, named in the package and the AppStream data")
 set(QUELMIRA_SCREENSHOT_URL "${QUELMIRA_HOMEPAGE}/raw/main/docs/screenshot.png"
@@ -137,6 +135,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # asks for is not installed, which no library dependency brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# Qt's Wayland platform: without it a Wayland session runs the window through Xwayland, blurred at
+# fractional scales. X11 sessions do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 if(WIN32)

@@ -1,8 +1,8 @@
 # Shared by the project's scripts: package lists, the installer, the build, and a clean home and
 # private X server for the scripts that start the window. Source it, don't run it.
 
-# What building and running the program needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic)
+# What building and running the program needs (dpkg-dev for Debian's hardening flags).
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-ipafont-gothic dpkg-dev)
 # What the test suite needs on top (the GTK theme plugin lets the window tests try that theme; it
 # opens an X display, which xvfb-run provides; Qt's private headers let a test switch Qt's
 # accessibility on as a screen reader does; the tests of the scripts run the format check, which

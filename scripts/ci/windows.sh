@@ -17,13 +17,25 @@ build_tree "$build_dir" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x
     -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=ON -DQUELMIRA_BUILD_WINDOW=ON \
     -DQUELMIRA_WINEPREFIX_144DPI="$prefix_144dpi"
 
-# The program imports nothing beyond Windows' own libraries.
-x86_64-w64-mingw32-objdump -p "$build_dir/app/quelmira.exe" | awk '/DLL Name/ {print $3}' |
+# The program imports nothing beyond Windows' own libraries (advapi32 for the stack protector's
+# random guard).
+exe="$build_dir/app/quelmira.exe"
+x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name/ {print $3}' |
     tr 'A-Z' 'a-z' | sort >"$build_dir/imports.txt"
-echo "quelmira.exe: $(stat -c %s "$build_dir/app/quelmira.exe") bytes, imports $(paste -sd' ' "$build_dir/imports.txt")"
-if grep -qvxE 'comctl32\.dll|gdi32\.dll|imm32\.dll|kernel32\.dll|msvcrt\.dll|ole32\.dll|oleaut32\.dll|user32\.dll' \
+echo "quelmira.exe: $(stat -c %s "$exe") bytes, imports $(paste -sd' ' "$build_dir/imports.txt")"
+if grep -qvxE 'advapi32\.dll|comctl32\.dll|gdi32\.dll|imm32\.dll|kernel32\.dll|msvcrt\.dll|ole32\.dll|oleaut32\.dll|user32\.dll' \
     "$build_dir/imports.txt"; then
     echo "quelmira.exe imports a DLL that Windows does not bring" >&2
+    exit 1
+fi
+# Hardened: the header asks for ASLR, high-entropy ASLR and DEP, and functions check their stack.
+protections="$(x86_64-w64-mingw32-objdump -p "$exe" | grep -owE 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' |
+    sort | paste -sd' ')"
+checks="$(x86_64-w64-mingw32-objdump -d "$exe" | grep -c 'call.*<__stack_chk_fail>' || true)"
+[ "$checks" -eq 0 ] || protections="$protections stack-protector"
+echo "quelmira.exe: $protections ($checks calls of __stack_chk_fail)"
+if [ "$protections" != "DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT stack-protector" ]; then
+    echo "quelmira.exe lacks a protection" >&2
     exit 1
 fi
 

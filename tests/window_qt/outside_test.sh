@@ -9,7 +9,15 @@
 # usage: outside_test.sh PROGRAM
 set -euo pipefail
 if [ -z "${QUELMIRA_OUTSIDE_SESSION:-}" ]; then
-    exec dbus-run-session -- env QUELMIRA_OUTSIDE_SESSION=1 bash "$0" "$@"
+    # The session bus, and the accessibility bus it starts, keep their sockets under HOME and
+    # XDG_RUNTIME_DIR: folders of this run's own, so that two runs at once never meet.
+    session="$(mktemp -d)"
+    trap 'rm -rf "$session"' EXIT
+    mkdir -m 700 "$session/runtime"
+    status=0
+    HOME="$session" XDG_RUNTIME_DIR="$session/runtime" \
+        dbus-run-session -- env QUELMIRA_OUTSIDE_SESSION=1 bash "$0" "$@" || status=$?
+    exit "$status"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 program="$1"

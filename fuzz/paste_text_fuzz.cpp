@@ -88,8 +88,8 @@ std::string FoldedAndTrimmed(std::u16string_view text) {
     std::abort();
 }
 
-// Numbers longer written out are only checked to be taken: writing out millions of digits would
-// slow the fuzzer down a thousandfold. The written-out text at the limit is checked in
+// Numbers longer written out, up to the limit, are left unchecked: writing out millions of digits
+// would slow the fuzzer down a thousandfold. The written-out text at the limit is checked in
 // tests/form1/paste_text_test.cpp.
 constexpr std::int64_t kLongestWrittenOut = 100'000;
 
@@ -104,22 +104,19 @@ std::int64_t WrittenLength(const DecimalReading& reading) {
 void CheckExponentForm(const std::u16string& text, const std::string& number,
                        const DecimalReading& reading) {
     const std::int64_t length = WrittenLength(reading);
-    const bool taken = quelmira::IsPastable(text);
+    // The parser measures before it writes out, so a refusal costs nothing.
     if (length > static_cast<std::int64_t>(quelmira::kMaxPasteCharacters)) {
-        if (taken || quelmira::PastedNumber(text)) {
+        if (quelmira::PastedNumber(text)) {
             Fail("an exponent form longer than the limit written out was taken", number, {});
         }
         return;
-    }
-    if (!taken) {
-        Fail("an exponent form was refused", number, {});
     }
     if (length > kLongestWrittenOut) {
         return;
     }
     const auto pasted = quelmira::PastedNumber(text);
     if (!pasted) {
-        Fail("PastedNumber refused an exponent form that IsPastable takes", number, {});
+        Fail("an exponent form was refused", number, {});
     }
     const auto read = quelmira::test::ReadDecimal(*pasted);
     if (!read || !quelmira::test::IsPlainNumber(*pasted)) {
@@ -144,9 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto pasted = quelmira::PastedNumber(text);
-    if (quelmira::IsPastable(text) != pasted.has_value()) {
-        Fail("IsPastable differs from PastedNumber", number, pasted.value_or(""));
-    }
     if (!reading && pasted) {
         Fail("a text that is no number was taken", number, *pasted);
     }

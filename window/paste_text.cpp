@@ -188,8 +188,4 @@ std::optional<std::string> PastedNumber(std::u16string_view clipboard) {
     return shape->exponentForm ? WrittenOut(*shape) : AsTyped(shape->decimal);
 }
 
-bool IsPastable(std::u16string_view clipboard) {
-    return ShapeOf(clipboard).has_value();
-}
-
 } // namespace quelmira

@@ -30,7 +30,4 @@ constexpr std::size_t kMaxPasteCharacters = std::size_t{1} << 24;
 // nullopt, so that a paste lands whole or not at all.
 std::optional<std::string> PastedNumber(std::u16string_view clipboard);
 
-// Whether PastedNumber takes the text, without writing the number out.
-bool IsPastable(std::u16string_view clipboard);
-
 } // namespace quelmira

@@ -32,7 +32,6 @@ class PastedNumberTest : public testing::TestWithParam<Case> {};
 
 TEST_P(PastedNumberTest, GivesTheNumberOrNothing) {
     EXPECT_EQ(PastedNumber(GetParam().clipboard), GetParam().pasted);
-    EXPECT_EQ(IsPastable(GetParam().clipboard), GetParam().pasted.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,8 +115,8 @@ TEST(PastedNumber, TakesAMillionDigits) {
 }
 
 TEST(PastedNumber, RefusesTextBeyondTheLimitWhole) {
-    EXPECT_TRUE(IsPastable(std::u16string(kMaxPasteCharacters, u'1')));
-    EXPECT_FALSE(IsPastable(std::u16string(kMaxPasteCharacters + 1, u'1')));
+    EXPECT_TRUE(PastedNumber(std::u16string(kMaxPasteCharacters, u'1')));
+    EXPECT_FALSE(PastedNumber(std::u16string(kMaxPasteCharacters + 1, u'1')));
 }
 
 // The limit holds for the text written out, at its edge above one and below it, leading zeros

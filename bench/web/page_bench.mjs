@@ -43,6 +43,8 @@ async function visit(context, url) {
   await page.waitForFunction(() => window.quelmiraBench.ready > 0);
   await page.keyboard.press('2');
   await page.waitForFunction(() => window.quelmiraBench.keys.length > 0);
+  // Chromium may file the paint entry after the key is handled on a fast machine.
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
   const marks = await page.evaluate(() => ({
     paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
     ready: window.quelmiraBench.ready,

@@ -10,15 +10,13 @@ import {
   buttonCentres,
   cases,
   heard,
-  launchChromium,
-  listen,
-  openForm1,
   pressKey,
   resetForm1,
-  servePage,
   setClipboard,
   settle,
+  startForm1,
   state,
+  stopChromium,
 } from './driver.mjs';
 
 let server;
@@ -28,17 +26,11 @@ let centres;
 const all = cases();
 
 before(async () => {
-  server = await servePage();
-  browser = await launchChromium();
-  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
-  page = await openForm1(browser, server.url);
-  centres = await buttonCentres(page);
-  await listen(page);
+  ({ server, browser, page, centres } = await startForm1());
 });
 after(async () => {
   assert.deepEqual(page.errors, []);
-  await browser.close();
-  await server.close();
+  await stopChromium({ server, browser });
 });
 
 const click = (name) => page.mouse.click(centres[name].x, centres[name].y);

@@ -75,6 +75,22 @@ export async function launchChromium() {
   return browser;
 }
 
+// The page served and a Chromium started for one test file; with clipboard, the page may read
+// and write the clipboard without asking.
+export async function startChromium({ clipboard = false } = {}) {
+  const server = await servePage();
+  const browser = await launchChromium();
+  if (clipboard) {
+    await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  }
+  return { server, browser };
+}
+
+export async function stopChromium({ server, browser }) {
+  await browser.close();
+  await server.close();
+}
+
 // Opens the page in a new tab of the context and waits until Form1 stands.
 export async function openForm1(context, url) {
   const page = await context.newPage();
@@ -84,6 +100,16 @@ export async function openForm1(context, url) {
   await page.waitForSelector('#Command13');
   page.errors = errors;
   return page;
+}
+
+// As startChromium with the clipboard, and Form1 open in it: its buttons' centres known and
+// what it says listened to.
+export async function startForm1() {
+  const started = await startChromium({ clipboard: true });
+  const page = await openForm1(started.browser, started.server.url);
+  const centres = await buttonCentres(page);
+  await listen(page);
+  return { ...started, page, centres };
 }
 
 // What a user and a screen reader get of the page: the text the label draws, the focused

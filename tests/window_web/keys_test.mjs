@@ -5,16 +5,16 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   buttonCentres,
-  launchChromium,
   openForm1,
   pressKey,
   readClipboard,
   resetForm1,
   sendKey,
-  servePage,
   setClipboard,
   settle,
+  startChromium,
   state,
+  stopChromium,
 } from './driver.mjs';
 
 const alt = 1;
@@ -25,14 +25,9 @@ const shift = 8;
 let server;
 let browser;
 before(async () => {
-  server = await servePage();
-  browser = await launchChromium();
-  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  ({ server, browser } = await startChromium({ clipboard: true }));
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => stopChromium({ server, browser }));
 
 // Each row: keys typed first (Playwright's names), the key sent, the display it leaves.
 const keyRows = [

@@ -8,19 +8,15 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { cases, launchChromium, openForm1, servePage, state } from './driver.mjs';
+import { cases, openForm1, startChromium, state, stopChromium } from './driver.mjs';
 
 const all = cases();
 let server;
 let browser;
 before(async () => {
-  server = await servePage();
-  browser = await launchChromium();
+  ({ server, browser } = await startChromium());
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => stopChromium({ server, browser }));
 
 const [, , areaWidth, areaHeight] = all.clientArea;
 

@@ -6,18 +6,14 @@
 // which leave the entry and the focus as a fresh page has them (and far sooner than a reload).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { buttonCentres, cases, fastInput, launchChromium, servePage } from './driver.mjs';
+import { buttonCentres, cases, fastInput, startChromium, stopChromium } from './driver.mjs';
 
 let server;
 let browser;
 before(async () => {
-  server = await servePage();
-  browser = await launchChromium();
+  ({ server, browser } = await startChromium());
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => stopChromium({ server, browser }));
 
 // Run before the page's own scripts, so that it sees each key and mouse press first: the state
 // the page is in when an action starts is the state the action before left.

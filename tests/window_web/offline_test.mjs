@@ -6,7 +6,15 @@
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launchChromium, pageFolder, pressKey, servePage, setClipboard, settle, state } from './driver.mjs';
+import {
+  pageFolder,
+  pressKey,
+  setClipboard,
+  settle,
+  startChromium,
+  state,
+  stopChromium,
+} from './driver.mjs';
 
 let server;
 let browser;
@@ -14,9 +22,7 @@ let page;
 const requested = [];
 
 before(async () => {
-  server = await servePage();
-  browser = await launchChromium();
-  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  ({ server, browser } = await startChromium({ clipboard: true }));
   browser.on('request', (request) => {
     if (!request.url().startsWith('data:')) {
       requested.push(request.url());
@@ -27,10 +33,7 @@ before(async () => {
   await page.waitForSelector('#Command13');
   await page.evaluate(() => navigator.serviceWorker.ready);
 });
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+after(() => stopChromium({ server, browser }));
 
 const pageFiles = readdirSync(pageFolder).sort();
 

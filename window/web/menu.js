@@ -29,6 +29,9 @@ export function createMenu(document, { form, display, menu, captions, actions, c
   });
   let focusBefore = null;
   let touchTimer = 0;
+  // The touch that opened the menu, until it ends: its end is the menu's alone.
+  let heldPointer = null;
+  let heldTouch = false;
 
   function close() {
     if (menu.hidden) {
@@ -81,12 +84,45 @@ export function createMenu(document, { form, display, menu, captions, actions, c
   });
   display.addEventListener('pointerdown', (event) => {
     if (event.pointerType === 'touch') {
-      touchTimer = setTimeout(() => openAt(event.clientX, event.clientY), longTouchMilliseconds);
+      heldPointer = null;
+      heldTouch = false;
+      touchTimer = setTimeout(() => {
+        heldPointer = event.pointerId;
+        heldTouch = true;
+        openAt(event.clientX, event.clientY);
+      }, longTouchMilliseconds);
     }
   });
   for (const ending of ['pointerup', 'pointercancel', 'pointerleave']) {
     display.addEventListener(ending, () => clearTimeout(touchTimer));
   }
+  // When the finger that opened the menu lifts, the display does not take it for a tap (which
+  // shows its tooltip), and the browser makes no click of it (which would land on the item under
+  // the finger).
+  window.addEventListener(
+    'pointerup',
+    (event) => {
+      if (event.pointerId === heldPointer) {
+        heldPointer = null;
+        event.stopPropagation();
+      }
+    },
+    { capture: true },
+  );
+  window.addEventListener('pointercancel', (event) => {
+    if (event.pointerId === heldPointer) {
+      heldPointer = null;
+    }
+  });
+  display.addEventListener('touchend', (event) => {
+    if (heldTouch) {
+      heldTouch = false;
+      event.preventDefault();
+    }
+  });
+  display.addEventListener('touchcancel', () => {
+    heldTouch = false;
+  });
 
   return {
     isOpen: () => !menu.hidden,

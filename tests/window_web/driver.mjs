@@ -228,7 +228,10 @@ const deadline = 15000;
 async function until(page, what, check, argument) {
   try {
     await page.waitForFunction(check, argument, { timeout: deadline });
-  } catch {
+  } catch (error) {
+    if (error.name !== 'TimeoutError') {
+      throw error;
+    }
     const now = await state(page);
     throw new Error(`not within ${deadline / 1000} s: ${what} (the page: ${JSON.stringify(now)})`);
   }

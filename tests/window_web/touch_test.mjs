@@ -48,11 +48,9 @@ test('a tap on the display shows the tooltip, and a long touch opens the menu al
       document.querySelector('.menu').addEventListener('click', () => (window.menuClicks += 1), true);
     });
     const cdp = await phone.newCDPSession(page);
+    // The tap that closes the menu shows the tooltip for the second long touch.
     for (const tipBefore of [false, true]) {
-      if (tipBefore) {
-        await page.touchscreen.tap(x, y);
-        assert.equal(await tip.isVisible(), true);
-      }
+      assert.equal(await tip.isVisible(), tipBefore);
       // Held until the menu shows: the time it takes is what is under test.
       const start = Date.now();
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
@@ -67,8 +65,11 @@ test('a tap on the display shows the tooltip, and a long touch opens the menu al
         `${what}: the menu open, the tooltip not`,
       );
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'コピー', what);
-      // A tap below the form closes the menu; a click made of the long touch would come before.
-      await page.touchscreen.tap(180, 720);
+      // A tap on the display beside the menu closes it; a click made of the long touch would
+      // come before.
+      const [display, opened] = [await page.locator('#Label1').boundingBox(), await menu.boundingBox()];
+      const besideX = opened.x > display.x + 10 ? display.x + 5 : display.x + display.width - 5;
+      await page.touchscreen.tap(besideX, y);
       await menu.waitFor({ state: 'hidden' });
       assert.equal(await page.evaluate(() => window.menuClicks), 0, `${what}: nothing chosen`);
     }

@@ -4,17 +4,17 @@
 # What building the page needs: Debian's Emscripten (with its clang and node).
 WEB_PACKAGES=(cmake make emscripten)
 
-# Emscripten's compiler runs node scripts that need Debian's node-acorn, in /usr/share/nodejs,
-# where a node not built by Debian (such as NodeSource's) does not look by itself.
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-
 # Builds the page with Emscripten in DIR, as the release does (MinSizeRel); the page's folder is
 # DIR/page. Further cmake options may follow. usage: build_web_page DIR [cmake options...]
+# Emscripten's linker runs a node script that needs Debian's node-acorn, in /usr/share/nodejs,
+# where a node not built by Debian (such as NodeSource's) does not look by itself: the tree's
+# links, and nothing else, run with NODE_PATH naming it (kept in the tree, so that a build by hand
+# with cmake --build works too).
 build_web_page() {
     local dir="$1"
     shift
     build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel "$@"
+        -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CXX_LINKER_LAUNCHER=env;NODE_PATH=/usr/share/nodejs" "$@"
 }
 
 # Zips the page's folder PAGE as FILE, in a folder NAME inside it, the same bytes wherever it is

@@ -3,11 +3,16 @@
 usage: x11.py close WINDOW_ID
        x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png
        x11.py bells FILE
+       x11.py offer FILE LOG
 
 As a command, on the X display in $DISPLAY: close sends WM_DELETE_WINDOW to the window
 WINDOW_ID (decimal), as a window manager does when the window's close box is clicked; grab
 saves the given part of the window as a PNG picture; bells appends a line to FILE for every
-ring of the keyboard bell (XKB's bell notification), until the display closes.
+ring of the keyboard bell (XKB's bell notification), until the display closes; offer owns the
+clipboard with the text in FILE (UTF-8) as another program does, until another owner takes it,
+and appends to LOG "owner" once it owns it, then a line for every request it answers ("sent
+text as UTF8_STRING", "sent TARGETS", "refused TARGET"), so that a caller knows when a program
+has taken the text.
 As a module: libx11 with the argument and result types of the functions used here, the event
 types, and close_window(display, window).
 """
@@ -17,6 +22,12 @@ import sys
 import zlib
 
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+SELECTION_CLEAR = 29
+SELECTION_REQUEST = 30
+SELECTION_NOTIFY = 31
+XA_ATOM = 4
+PROP_MODE_REPLACE = 0
+CURRENT_TIME = 0
 XKB_USE_CORE_KEYBOARD = 0x100
 XKB_BELL_NOTIFY = 8
 XKB_BELL_NOTIFY_MASK = 1 << 8
@@ -47,6 +58,24 @@ libx11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 libx11.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
 libx11.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong,
                                    ctypes.c_ulong]
+libx11.XCreateSimpleWindow.restype = ctypes.c_ulong
+libx11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_uint,
+                                       ctypes.c_ulong, ctypes.c_ulong]
+libx11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                      ctypes.c_ulong]
+libx11.XGetSelectionOwner.restype = ctypes.c_ulong
+libx11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+libx11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                   ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_void_p,
+                                   ctypes.c_int]
+libx11.XGetAtomName.restype = ctypes.c_void_p
+libx11.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+libx11.XFree.argtypes = [ctypes.c_void_p]
+libx11.XExtendedMaxRequestSize.restype = ctypes.c_long
+libx11.XExtendedMaxRequestSize.argtypes = [ctypes.c_void_p]
+libx11.XMaxRequestSize.restype = ctypes.c_long
+libx11.XMaxRequestSize.argtypes = [ctypes.c_void_p]
 
 
 class MapEvent(ctypes.Structure):
@@ -68,9 +97,25 @@ class XkbEvent(ctypes.Structure):
                 ("xkb_type", ctypes.c_int), ("device", ctypes.c_uint)]
 
 
+class SelectionRequestEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong),
+                ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
+                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong),
+                ("time", ctypes.c_ulong)]
+
+
+class SelectionEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong),
+                ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
 class Event(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xmap", MapEvent), ("xclient", ClientMessage),
-                ("xkb", XkbEvent), ("pad", ctypes.c_long * 24)]
+                ("xkb", XkbEvent), ("xselectionrequest", SelectionRequestEvent),
+                ("xselection", SelectionEvent), ("pad", ctypes.c_long * 24)]
 
 
 libx11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
@@ -126,6 +171,69 @@ def record_bells(display, path):
                 out.flush()
 
 
+def atom_name(display, atom):
+    """The name of an atom, as text."""
+    pointer = libx11.XGetAtomName(display, atom)
+    if not pointer:
+        return str(atom)
+    name = ctypes.string_at(pointer).decode("latin-1")
+    libx11.XFree(pointer)
+    return name
+
+
+def offer_text(display, text, log):
+    """Owns the clipboard with text (bytes, UTF-8), answering every request for it and writing a
+    line to log for each, until another client takes the clipboard."""
+    def atom(name):
+        return libx11.XInternAtom(display, name, 0)
+    clipboard, targets = atom(b"CLIPBOARD"), atom(b"TARGETS")
+    text_types = [atom(b"UTF8_STRING"), atom(b"text/plain;charset=utf-8")]
+    # Whole in one property: no text here needs the incremental transfer of larger ones.
+    room = 4 * (libx11.XExtendedMaxRequestSize(display) or libx11.XMaxRequestSize(display)) - 100
+    if len(text) > room:
+        raise SystemExit(f"x11.py: {len(text)} bytes are more than one request carries")
+    window = libx11.XCreateSimpleWindow(display, libx11.XDefaultRootWindow(display), 0, 0, 1, 1,
+                                        0, 0, 0)
+    libx11.XSetSelectionOwner(display, clipboard, window, CURRENT_TIME)
+    if libx11.XGetSelectionOwner(display, clipboard) != window:
+        raise SystemExit("x11.py: cannot own the clipboard")
+    log.write("owner\n")
+    log.flush()
+    event = Event()
+    while True:
+        libx11.XNextEvent(display, ctypes.byref(event))
+        if event.type == SELECTION_CLEAR:
+            return
+        if event.type != SELECTION_REQUEST:
+            continue
+        request = event.xselectionrequest
+        # Clients before ICCCM 2 name no property: the target stands for it.
+        target, answer = request.target, request.property or request.target
+        if target == targets:
+            listed = (ctypes.c_ulong * 3)(targets, *text_types)
+            libx11.XChangeProperty(display, request.requestor, answer, XA_ATOM, 32,
+                                   PROP_MODE_REPLACE, listed, len(listed))
+            line = "sent TARGETS"
+        elif target in text_types:
+            libx11.XChangeProperty(display, request.requestor, answer, target, 8,
+                                   PROP_MODE_REPLACE, text, len(text))
+            line = f"sent text as {atom_name(display, target)}"
+        else:
+            answer = 0
+            line = f"refused {atom_name(display, target)}"
+        reply = Event()
+        reply.xselection.type = SELECTION_NOTIFY
+        reply.xselection.requestor = request.requestor
+        reply.xselection.selection = request.selection
+        reply.xselection.target = target
+        reply.xselection.property = answer
+        reply.xselection.time = request.time
+        libx11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(reply))
+        libx11.XFlush(display)
+        log.write(line + "\n")
+        log.flush()
+
+
 def write_png(path, rows):
     """An 8-bit RGB PNG file of the rows; standard library only."""
     def chunk(kind, body):
@@ -139,16 +247,22 @@ def write_png(path, rows):
 
 
 def main():
-    commands = {"close": 3, "grab": 8, "bells": 3}
+    commands = {"close": 3, "grab": 8, "bells": 3, "offer": 4}
     if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
         raise SystemExit("usage: x11.py close WINDOW_ID\n"
                          "       x11.py grab WINDOW_ID X Y WIDTH HEIGHT FILE.png\n"
-                         "       x11.py bells FILE")
+                         "       x11.py bells FILE\n"
+                         "       x11.py offer FILE LOG")
     display = libx11.XOpenDisplay(None)
     if not display:
         raise SystemExit("x11.py: cannot open the display")
     if sys.argv[1] == "bells":
         record_bells(display, sys.argv[2])
+        return
+    if sys.argv[1] == "offer":
+        with open(sys.argv[2], "rb") as text, open(sys.argv[3], "a", encoding="utf-8") as log:
+            offer_text(display, text.read(), log)
+        libx11.XCloseDisplay(display)
         return
     window = int(sys.argv[2], 0)
     if sys.argv[1] == "close":

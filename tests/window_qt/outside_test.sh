@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Qt program driven from outside, as a user drives it: on a private X server with a German
-# keyboard whose keypad types a comma, keys and clicks from xdotool, the clipboard through xclip.
+# keyboard whose keypad types a comma, keys and clicks from xdotool, the clipboard offered by
+# scripts/x11.py (which tells when a program asks for the text) and read through xclip.
 # The display is read back by copying it (Ctrl+C), which is itself under test here; the bell is
 # heard through the X server's keyboard extension, and the display's tooltip read as a screen
 # reader reads it (AT-SPI), on a private session bus shared with the program. Nothing waits a
-# fixed time: the program handles its input in order, so a copy shows every key sent before it,
-# and whatever else is read back is waited for until it shows, within a deadline.
+# fixed time: the program handles its input in order, so a copy shows every key sent before it;
+# a paste is done once the program has asked for the text; whatever else is read back is waited
+# for until it shows, within a deadline.
 # usage: outside_test.sh PROGRAM
 set -euo pipefail
 if [ -z "${QUELMIRA_OUTSIDE_SESSION:-}" ]; then
@@ -73,11 +75,16 @@ click() { # click X Y [BUTTON]
 clear_display() { click 640 196; }
 # Whether the clipboard holds exactly the bytes of the file FILE.
 clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
-# Puts TEXT on the clipboard as another program would, and waits until it is there.
+# Puts TEXT on the clipboard as another program would, and waits until it owns it; the owner
+# logs every request it answers in a file of its own, $offer_log, until another takes the
+# clipboard. It keeps no output of a caller's open: it would hold up $(display) until it ends.
+# Debian's Python starts at once; another install's python3 may take seconds under load.
 offer() { # offer TEXT
+    offer_log="$(mktemp "$work/offer.XXXXXX")"
     printf '%s' "$1" >"$work/offered"
-    printf '%s' "$1" | xclip -i -selection clipboard
-    eventually clipboard_holds "$work/offered" ||
+    /usr/bin/python3 "$quelmira_root/scripts/x11.py" offer "$work/offered" "$offer_log" \
+        >/dev/null 2>&1 &
+    eventually grep -qx owner "$offer_log" ||
         echo "quelmira: '${1:0:60}' not on the clipboard within $deadline s" >&2
 }
 display() { # the whole display text, by Ctrl+C once everything sent before has been handled
@@ -86,9 +93,14 @@ display() { # the whole display text, by Ctrl+C once everything sent before has 
     eventually eval '! clipboard_holds "$work/offered"' || true
     xclip -o -selection clipboard 2>/dev/null || true
 }
-paste() { # paste TEXT: puts TEXT on the clipboard as another program would, then Ctrl+V
+# paste TEXT: puts TEXT on the clipboard as another program would, then Ctrl+V, and waits until
+# the program has taken the text, so that nothing offered after it (display's sentinel) is
+# what the program reads.
+paste() {
     offer "$1"
     keys ctrl+v
+    eventually grep -q '^sent text' "$offer_log" ||
+        echo "quelmira: the program did not ask for '${1:0:60}' within $deadline s" >&2
 }
 root_button() { python3 "$quelmira_root/scripts/x11.py" grab "$window" 496 248 193 89 "$1"; }
 bells() { wc -l <"$work/bells"; }

@@ -7,13 +7,14 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import {
+  alertShown,
   buttonCentres,
   cases,
   heard,
   pressKey,
   resetForm1,
+  saidSomething,
   setClipboard,
-  settle,
   startForm1,
   state,
   stopChromium,
@@ -173,16 +174,18 @@ test('hovering the display shows the whole number as the core gives it, and foll
   for (const { clipboard, text } of all.tooltips) {
     await page.mouse.move(0, box.y + box.height + 60);
     await setClipboard(page, clipboard);
+    await heard(page);
     await page.keyboard.press('Control+V');
-    await settle(page);
+    await saidSomething(page);
     await page.mouse.move(box.x + 30, box.y + 30);
     assert.equal(await tip.textContent(), text);
     const shown = await tip.boundingBox();
     assert.ok(shown.x >= 0 && shown.x + shown.width <= 694 + 0.5, 'within the page');
   }
   await setClipboard(page, '12');
+  await heard(page);
   await page.keyboard.press('Control+V');
-  await settle(page);
+  await saidSomething(page);
   assert.equal(await tip.textContent(), '12');
   await pressKey(page, '3');
   assert.equal(await tip.textContent(), '123', 'follows a key typed while it shows');
@@ -215,7 +218,7 @@ test('axe-core finds no violation in any state of the page', async () => {
   await audit('after a root');
   await setClipboard(page, 'x');
   await page.keyboard.press('Control+V');
-  await settle(page);
+  await alertShown(page);
   await audit('a refused paste signed');
   const box = await page.locator('#Label1').boundingBox();
   await page.mouse.move(box.x + 30, box.y + 30);

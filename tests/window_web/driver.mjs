@@ -208,12 +208,54 @@ export function readClipboard(page) {
   return page.evaluate(() => navigator.clipboard.readText());
 }
 
-// Lets the page finish what the last input started (a paste from the clipboard API, the alert
-// a frame later).
-export function settle(page) {
-  return page.evaluate(
-    () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
-  );
+// Waits until the clipboard holds text (a copy writes it a moment after its key or menu item),
+// for at most the deadline, and gives what it holds then.
+export async function awaitClipboard(page, text) {
+  const end = Date.now() + deadline;
+  let held = await readClipboard(page);
+  while (held !== text && Date.now() < end) {
+    held = await readClipboard(page);
+  }
+  return held;
+}
+
+// How long a test waits for what the page is to show: far beyond what it takes with both cores
+// busy.
+const deadline = 15000;
+
+// Waits until check(argument), run in the page, holds, for at most the deadline; what names it
+// in the failure, with the page's state then.
+async function until(page, what, check, argument) {
+  try {
+    await page.waitForFunction(check, argument, { timeout: deadline });
+  } catch (error) {
+    if (error.name !== 'TimeoutError') {
+      throw error;
+    }
+    const now = await state(page);
+    throw new Error(`not within ${deadline / 1000} s: ${what} (the page: ${JSON.stringify(now)})`);
+  }
+}
+
+// Waits until the label draws text. A paste lands a moment after its key: the paste event the
+// browser hands to the page, or the clipboard API's read, come after the key's own handling.
+export function displayShows(page, text) {
+  const check = (expected) => document.querySelector('#Label1 .shown').textContent === expected;
+  return until(page, `the display showing '${text}'`, check, text);
+}
+
+// Waits until the page has said something since heard() was last called (see listen): a text in
+// a live region, or the refusal's alert, which shows a frame after the refusal.
+export function saidSomething(page) {
+  const check = () => window.quelmiraSaid.texts.length > 0 || window.quelmiraSaid.refusals > 0;
+  return until(page, 'an announcement or an alert', check);
+}
+
+// Waits until the refusal's alert shows, and gives its text.
+export async function alertShown(page) {
+  const check = () => document.querySelector('.refusal').textContent !== '';
+  await until(page, 'the alert', check);
+  return page.evaluate(() => document.querySelector('.refusal').textContent);
 }
 
 // One key press sent as the browser gets it from the system: KeyboardEvent's key and code, the

@@ -4,14 +4,16 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
+  awaitClipboard,
   buttonCentres,
+  displayShows,
+  heard,
+  listen,
   openForm1,
   pressKey,
-  readClipboard,
   resetForm1,
   sendKey,
   setClipboard,
-  settle,
   startChromium,
   state,
   stopChromium,
@@ -22,10 +24,18 @@ const ctrl = 2;
 const meta = 4;
 const shift = 8;
 
+// Command with a letter, as a Mac sends it.
+const commandKey = (letter) => ({
+  key: letter,
+  code: `Key${letter.toUpperCase()}`,
+  windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0),
+  modifiers: meta,
+});
+
 let server;
 let browser;
 before(async () => {
-  ({ server, browser } = await startChromium({ clipboard: true }));
+  ({ server, browser } = await startChromium());
 });
 after(() => stopChromium({ server, browser }));
 
@@ -72,7 +82,27 @@ test('a held key presses once for each time it repeats', async () => {
   assert.deepEqual(await state(page), { display: '555', focus: 'Command13', spoken: '555' });
 });
 
-test('copy and paste keys', async () => {
+// Reads the clipboard, once it holds text, with the page allowed to for the moment: the paste
+// keys below meet a page that may not read it, as a browser's page is by default.
+async function clipboardText(page, text) {
+  await browser.grantPermissions(['clipboard-read'], { origin: server.url });
+  try {
+    return await awaitClipboard(page, text);
+  } finally {
+    await browser.clearPermissions();
+  }
+}
+
+// A key as the browser gets it from the system, with the editing commands that the system's own
+// key bindings give it (Command+V is "paste" on a Mac, which a Chromium for Linux lacks).
+async function sendKeyWithCommands(page, { commands, ...key }) {
+  const cdp = await browser.newCDPSession(page);
+  await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', commands, ...key });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await cdp.detach();
+}
+
+test('copy keys', async () => {
   const page = await openForm1(browser, server.url);
   for (const digit of '625') {
     await pressKey(page, digit);
@@ -80,8 +110,18 @@ test('copy and paste keys', async () => {
   for (const copyKey of ['Control+C', 'Control+Insert']) {
     await setClipboard(page, '');
     await page.keyboard.press(copyKey);
-    assert.equal(await readClipboard(page), '625', copyKey);
+    assert.equal(await clipboardText(page, '625'), '625', copyKey);
   }
+});
+
+// The page may not read the clipboard: what a paste key pastes comes with the browser's paste
+// event. Keys that are not the rules' paste keys leave nothing for later, so the display is
+// read at once after them.
+test('paste keys take the paste event\'s text, with no leave to read the clipboard', async () => {
+  const page = await openForm1(browser, server.url);
+  await listen(page);
+  const read = () => navigator.clipboard.readText().then(() => 'read', (error) => error.name);
+  assert.equal(await page.evaluate(read), 'NotAllowedError');
   const rows = [
     ['Shift+Insert', '49', '49'],
     ['Control+Shift+V', '81', '49'],
@@ -91,14 +131,13 @@ test('copy and paste keys', async () => {
   for (const [key, clipboard, display] of rows) {
     await setClipboard(page, clipboard);
     await page.keyboard.press(key);
-    await settle(page);
-    assert.equal((await state(page)).display, display, key);
+    await displayShows(page, display);
   }
+  assert.deepEqual(await heard(page), { texts: ['49', '1500'], replaced: [], refusals: 0 });
 });
 
 test('on Apple systems Command copies and pastes, and Control with C or V does not', async () => {
-  const context = browser;
-  const page = await context.newPage();
+  const page = await browser.newPage();
   await page.addInitScript(() => {
     Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' });
   });
@@ -107,16 +146,14 @@ test('on Apple systems Command copies and pastes, and Control with C or V does n
   await pressKey(page, '9');
   await setClipboard(page, '');
   await page.keyboard.press('Control+C');
-  assert.equal(await readClipboard(page), '');
-  await page.keyboard.press('Meta+C');
-  assert.equal(await readClipboard(page), '9');
+  assert.equal(await clipboardText(page, ''), '');
+  await sendKeyWithCommands(page, { ...commandKey('c'), commands: ['copy'] });
+  assert.equal(await clipboardText(page, '9'), '9');
   await setClipboard(page, '16');
   await page.keyboard.press('Control+V');
-  await settle(page);
   assert.equal((await state(page)).display, '9');
-  await page.keyboard.press('Meta+V');
-  await settle(page);
-  assert.equal((await state(page)).display, '16');
+  await sendKeyWithCommands(page, { ...commandKey('v'), commands: ['paste'] });
+  await displayShows(page, '16');
   await page.close();
 });
 

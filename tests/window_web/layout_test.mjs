@@ -82,7 +82,7 @@ test('on a phone: taps press, two quick taps press twice without zooming, a long
     const [x, y] = await centre('Label1');
     const cdp = await phone.newCDPSession(page);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-    await page.waitForTimeout(900);
+    await page.getByRole('menu').waitFor(); // held until the menu shows: the time is under test
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.equal(await page.getByRole('menu').isVisible(), true);
     const buttonLook = await page.evaluate(() => {

@@ -7,10 +7,10 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
+  displayShows,
   pageFolder,
   pressKey,
   setClipboard,
-  settle,
   startChromium,
   state,
   stopChromium,
@@ -48,7 +48,7 @@ test('the first visit asks for the page\'s own files, and using the page asks fo
   }
   await setClipboard(page, '1E+3');
   await page.keyboard.press('Control+V');
-  await settle(page);
+  await displayShows(page, '1000');
   const box = await page.locator('#Label1').boundingBox();
   await page.mouse.move(box.x + 20, box.y + 20);
   await page.mouse.click(box.x + 20, box.y + 20, { button: 'right' });

@@ -4,13 +4,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
+  awaitClipboard,
   cases,
+  displayShows,
   heard,
   pressKey,
-  readClipboard,
   resetForm1,
+  saidSomething,
   setClipboard,
-  settle,
   startForm1,
   state,
   stopChromium,
@@ -32,10 +33,12 @@ after(async () => {
 
 const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
 
+// Ctrl+V with text on the clipboard, until the page has pasted it or refused it.
 async function paste(text) {
   await setClipboard(page, text);
+  await heard(page);
   await page.keyboard.press('Control+V');
-  await settle(page);
+  await saidSomething(page);
 }
 
 test('the table of pastes, by Ctrl+V', async (t) => {
@@ -88,14 +91,14 @@ test('the display menu copies and pastes through the clipboard API', async () =>
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'コピー');
   await setClipboard(page, '');
   await page.keyboard.press('Enter');
-  assert.equal(await readClipboard(page), '9');
+  assert.equal(await awaitClipboard(page, '9'), '9');
   assert.equal((await state(page)).focus, 'Command13');
 
   await setClipboard(page, '1E+3');
   await page.keyboard.press('Shift+F10');
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Space');
-  await settle(page);
+  await displayShows(page, '1000');
   assert.deepEqual(await state(page), { display: '1000', focus: 'Command13', spoken: '1000' });
 
   await page.keyboard.press('ContextMenu');
@@ -114,7 +117,7 @@ test('a million digits paste whole, show their start, are heard shortened and co
   assert.equal(now.display, long.shown);
   assert.deepEqual(await heard(page), { texts: [long.spoken], replaced: [], refusals: 0 });
   await page.keyboard.press('Control+C');
-  assert.equal(await readClipboard(page), digits);
+  assert.equal(await awaitClipboard(page, digits), digits);
   await pressKey(page, 'Backspace');
   assert.equal((await state(page)).display, long.root);
 });

@@ -4,10 +4,18 @@
 // the asynchronous clipboard API reads it (the browser may ask the user first). Copying writes
 // with the asynchronous API, or in a page without it (not served over https) through the copy
 // event. The browser's own copy and paste events for keys that the key rules give no such
-// meaning (Ctrl+Shift+V, Ctrl+C on a Mac) do nothing.
+// meaning (Ctrl+Shift+V, Ctrl+C on a Mac) do nothing. A copy or a read that the browser refuses,
+// or cannot do at all, is refused with a sign of its own, as a text that is no number is: the
+// desktop windows ring for both.
 export function createClipboard(document, core, { pasted, refused }) {
   let keyAwaitsPaste = false;
   let copyAwaited = false;
+
+  // Without it (plain http from another host, Firefox before 125) only the paste event pastes.
+  const canRead = Boolean(navigator.clipboard && navigator.clipboard.readText);
+  const canWrite = Boolean(navigator.clipboard && navigator.clipboard.writeText);
+  const copyFailed = () => refused('copyFailed');
+  const readFailed = () => refused('readFailed');
 
   const paste = (text) => {
     const outcome = core.paste(text);
@@ -19,16 +27,32 @@ export function createClipboard(document, core, { pasted, refused }) {
   };
 
   const pasteFromClipboard = async () => {
-    if (!navigator.clipboard || !navigator.clipboard.readText) {
+    if (!canRead) {
+      readFailed();
       return;
     }
     let text;
     try {
       text = await navigator.clipboard.readText();
     } catch {
-      return; // the user did not allow it: nothing was pasted, nothing refused
+      readFailed(); // not allowed, by the user or the browser
+      return;
     }
     paste(text);
+  };
+
+  // The copy event's way, in the task of a user's input: whether the page's handler below wrote
+  // the text (a browser may refuse the command, or give no event).
+  const copyThroughEvent = () => {
+    copyAwaited = true;
+    try {
+      document.execCommand('copy');
+    } catch {
+      // refused: the text stays unwritten
+    }
+    const copied = !copyAwaited;
+    copyAwaited = false;
+    return copied;
   };
 
   document.addEventListener('paste', (event) => {
@@ -40,21 +64,29 @@ export function createClipboard(document, core, { pasted, refused }) {
   });
   document.addEventListener('copy', (event) => {
     event.preventDefault();
-    if (copyAwaited) {
-      copyAwaited = false;
+    if (copyAwaited && event.clipboardData) {
       event.clipboardData.setData('text/plain', core.displayText());
+      copyAwaited = false;
     }
   });
 
   return {
-    // Ctrl+C. The key's own copy, left to the browser, comes to the copy event.
+    canPaste: canRead,
+
+    // Ctrl+C. The key's own copy, left to the browser, comes to the copy event before any timer
+    // runs; without one, the page asks for it.
     copyFromKey(event) {
-      if (navigator.clipboard && navigator.clipboard.writeText) {
+      if (canWrite) {
         event.preventDefault();
-        navigator.clipboard.writeText(core.displayText()).catch(() => {});
-      } else {
-        copyAwaited = true;
+        navigator.clipboard.writeText(core.displayText()).catch(copyFailed);
+        return;
       }
+      copyAwaited = true;
+      setTimeout(() => {
+        if (copyAwaited && !copyThroughEvent()) {
+          copyFailed();
+        }
+      }, 0);
     },
 
     // Ctrl+V. The browser's paste event follows the key before any timer runs.
@@ -69,12 +101,10 @@ export function createClipboard(document, core, { pasted, refused }) {
     },
 
     copy() {
-      if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(core.displayText()).catch(() => {});
-      } else {
-        copyAwaited = true;
-        document.execCommand('copy');
-        copyAwaited = false;
+      if (canWrite) {
+        navigator.clipboard.writeText(core.displayText()).catch(copyFailed);
+      } else if (!copyThroughEvent()) {
+        copyFailed();
       }
     },
 

@@ -119,6 +119,7 @@ export function buildForm1(core, document) {
     menu: form.querySelector('.menu'),
     captions: layout.menu,
     actions: { copy: clipboard.copy, paste: clipboard.paste },
+    canPaste: clipboard.canPaste,
   });
 
   // Tab and Shift+Tab go round the buttons, as in the desktop windows, rather than out of the

@@ -6,31 +6,58 @@
 #include "window/window_colours.h"
 
 #include <cmath>
-#include <utility>
 
 namespace quelmira {
 namespace {
 
 constexpr int kTwipsPerPoint = 20;
 
-// The names the page knows the key rules' values by.
-constexpr std::pair<const char*, NamedKey> kNamedKeys[] = {
-    {"Other", NamedKey::Other},     {"Enter", NamedKey::Enter},
-    {"Space", NamedKey::Space},     {"KeypadDecimal", NamedKey::KeypadDecimal},
-    {"Insert", NamedKey::Insert},   {"LetterC", NamedKey::LetterC},
-    {"LetterV", NamedKey::LetterV}, {"F10", NamedKey::F10},
-    {"Menu", NamedKey::Menu},
-};
+// The names the page knows the key rules' values by. The switches have no default, so that a
+// value added to either enum without a name here is a warning (-Wswitch), an error in CI; past the
+// last value there is no name.
+constexpr const char* NameOf(NamedKey key) {
+    switch (key) {
+    case NamedKey::Other:
+        return "Other";
+    case NamedKey::Enter:
+        return "Enter";
+    case NamedKey::Space:
+        return "Space";
+    case NamedKey::KeypadDecimal:
+        return "KeypadDecimal";
+    case NamedKey::Insert:
+        return "Insert";
+    case NamedKey::LetterC:
+        return "LetterC";
+    case NamedKey::LetterV:
+        return "LetterV";
+    case NamedKey::F10:
+        return "F10";
+    case NamedKey::Menu:
+        return "Menu";
+    }
+    return nullptr;
+}
 
-constexpr std::pair<const char*, KeyCommandKind> kCommandKinds[] = {
-    {"None", KeyCommandKind::None},
-    {"PressButton", KeyCommandKind::PressButton},
-    {"PressFocused", KeyCommandKind::PressFocused},
-    {"Swallow", KeyCommandKind::Swallow},
-    {"Copy", KeyCommandKind::Copy},
-    {"Paste", KeyCommandKind::Paste},
-    {"ShowContextMenu", KeyCommandKind::ShowContextMenu},
-};
+constexpr const char* NameOf(KeyCommandKind kind) {
+    switch (kind) {
+    case KeyCommandKind::None:
+        return "None";
+    case KeyCommandKind::PressButton:
+        return "PressButton";
+    case KeyCommandKind::PressFocused:
+        return "PressFocused";
+    case KeyCommandKind::Swallow:
+        return "Swallow";
+    case KeyCommandKind::Copy:
+        return "Copy";
+    case KeyCommandKind::Paste:
+        return "Paste";
+    case KeyCommandKind::ShowContextMenu:
+        return "ShowContextMenu";
+    }
+    return nullptr;
+}
 
 const char* SystemColourName(SystemColour colour) {
     switch (colour) {
@@ -94,12 +121,16 @@ void WriteButton(JsonWriter& json, const ButtonRow& button) {
     json.CloseObject();
 }
 
-template <typename Value, std::size_t Count>
-void WriteNames(JsonWriter& json, const std::pair<const char*, Value> (&names)[Count]) {
+// Every value of Enum, whose values count up from 0, by its name.
+template <typename Enum> void WriteNames(JsonWriter& json) {
     json.OpenObject();
-    for (const auto& [name, value] : names) {
+    for (int value = 0;; ++value) {
+        const char* name = NameOf(static_cast<Enum>(value));
+        if (name == nullptr) {
+            break;
+        }
         json.Key(name);
-        json.Number(static_cast<long long>(value));
+        json.Number(value);
     }
     json.CloseObject();
 }
@@ -152,9 +183,9 @@ std::u16string LayoutJson() {
     json.String(std::u16string_view(kPasteCaption));
     json.CloseObject();
     json.Key("keys");
-    WriteNames(json, kNamedKeys);
+    WriteNames<NamedKey>(json);
     json.Key("commands");
-    WriteNames(json, kCommandKinds);
+    WriteNames<KeyCommandKind>(json);
     json.CloseObject();
     return json.Text();
 }

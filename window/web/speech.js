@@ -2,7 +2,8 @@
 // announce, its text as the core shortens it for speech goes into one of two live regions in
 // turn, the other emptied, so that a text heard before (a paste of the same number, the root of
 // 1) is heard again. An emptied display empties both and says nothing. A refused paste shows and
-// speaks the refusal's alert for a few seconds.
+// speaks the refusal's alert for a few seconds; so does a copy or a read of the clipboard that the
+// browser refuses, with the alert's text of that name.
 const refusalSeconds = 4;
 
 export function createSpeech(display, refusal) {
@@ -23,12 +24,12 @@ export function createSpeech(display, refusal) {
       });
     },
 
-    refuse() {
+    refuse(sign = 'message') {
       clearTimeout(refusalTimer);
       refusal.textContent = '';
       // A new text in the alert, a frame later, is spoken again however often it comes.
       requestAnimationFrame(() => {
-        refusal.textContent = refusal.dataset.message;
+        refusal.textContent = refusal.dataset[sign];
         refusalTimer = setTimeout(() => {
           refusal.textContent = '';
         }, refusalSeconds * 1000);

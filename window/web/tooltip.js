@@ -1,9 +1,10 @@
 // The display's tooltip: the whole display text as the core gives it for reading (long numbers
 // shortened past what anyone reads), shown while the mouse is over the display or the tip, or
-// after a tap on the display until the next tap; Escape hides it. It follows the display while
-// it shows.
+// after a tap on the display until the next touch of it (a long touch, which opens the menu,
+// too); Escape hides it. It follows the display while it shows.
 export function createTooltip(document, display, tip, textOf) {
   let shown = false;
+  let hidingTouch = null; // the touch that hid the tip, which shows nothing when it lifts
 
   const hide = () => {
     shown = false;
@@ -33,14 +34,23 @@ export function createTooltip(document, display, tip, textOf) {
   });
   display.addEventListener('pointerleave', hideUnlessHovered);
   tip.addEventListener('pointerleave', hideUnlessHovered);
+  display.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse' && shown) {
+      hide();
+      hidingTouch = event.pointerId;
+    }
+  });
   display.addEventListener('pointerup', (event) => {
     if (event.pointerType !== 'mouse') {
-      if (shown) {
-        hide();
+      if (event.pointerId === hidingTouch) {
+        hidingTouch = null;
       } else {
         show();
       }
     }
+  });
+  display.addEventListener('pointercancel', () => {
+    hidingTouch = null;
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && shown) {

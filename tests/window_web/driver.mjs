@@ -95,20 +95,24 @@ function hostedFile(host, path) {
 }
 
 // Chromium as it runs here: headless, as root without its sandbox, and none of its own traffic.
+const chromiumOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
+};
+
 export async function launchChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
+    ...chromiumOptions,
     viewport: { width: 694, height: 346 },
   });
   const close = browser.close.bind(browser);
@@ -117,6 +121,13 @@ export async function launchChromium() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// The same Chromium for tests that need browsers that share nothing, as many as they like: each
+// context of it (browser.newContext()) has a profile of its own in memory, its HTTP cache, storage
+// and service workers included.
+export function launchChromiumContexts() {
+  return chromium.launch(chromiumOptions);
 }
 
 // The page served and a Chromium started for one test file; with clipboard, the page may read

@@ -23,14 +23,18 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { launchChromium, pageFolder, pressKey, servePage } from './driver.mjs';
+import { launchChromiumContexts, pageFolder, pressKey, servePage } from './driver.mjs';
 
 // Set by CTest (tests/window_web/CMakeLists.txt): cmake, and the page's sources (window/web).
 const cmake = process.env.QUELMIRA_CMAKE || 'cmake';
 const sources = process.env.QUELMIRA_WEB_SOURCES;
 
 const work = mkdtempSync(join(tmpdir(), 'quelmira-releases-'));
-after(() => rmSync(work, { recursive: true, force: true }));
+const chromium = await launchChromiumContexts();
+after(async () => {
+  await chromium.close();
+  rmSync(work, { recursive: true, force: true });
+});
 
 const releaseIn = (folder) => readdirSync(folder).find((name) => /^[0-9a-f]{16}$/.test(name));
 
@@ -112,9 +116,10 @@ function watchUpdates() {
   });
 }
 
+// A browser that has never seen the page, and a host that serves it.
 async function openBrowser(host) {
   const server = await servePage(host);
-  const browser = await launchChromium();
+  const browser = await chromium.newContext({ viewport: { width: 694, height: 346 } });
   await browser.addInitScript(watchUpdates);
   const page = await browser.newPage();
   return { server, browser, page, close: () => browser.close().then(server.close) };

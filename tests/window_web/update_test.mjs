@@ -180,25 +180,50 @@ async function visitOffline(opened, address) {
   }
 }
 
-// The worker found on the last visit, once it has installed or failed to.
+// Whether the page loads the picture at address.
+function loads(address) {
+  return new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve(true);
+    image.onerror = () => resolve(false);
+    image.src = address;
+  });
+}
+
+// Reads until what is read satisfies done, or until the deadline; gives what was read last.
+async function settled(read, done, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  let value = await read();
+  while (!done(value) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    value = await read();
+  }
+  return value;
+}
+
+// The worker found on the last visit, once it has installed or failed to, and no other install
+// is under way (the browser may try again at once).
 async function updated(page, outcome) {
-  await page.waitForFunction(
-    () => ['activated', 'redundant'].includes(window.quelmiraUpdate),
-    null,
-    { timeout: 30000 },
+  const update = await settled(
+    () =>
+      page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return { state: window.quelmiraUpdate, busy: Boolean(registration.installing || registration.waiting) };
+      }),
+    ({ state, busy }) => !busy && ['activated', 'redundant'].includes(state),
+    30000,
   );
-  assert.equal(await page.evaluate(() => window.quelmiraUpdate), outcome);
+  assert.deepEqual(update, { state: outcome, busy: false });
 }
 
 // Waits until the origin's caches are those named, in any order.
 async function cachesBecome(page, names) {
-  const wanted = JSON.stringify([...names].sort());
-  const now = () => page.evaluate(async () => JSON.stringify((await caches.keys()).sort()));
-  await page.waitForFunction(
-    async (expected) => JSON.stringify((await caches.keys()).sort()) === expected,
-    wanted,
-    { timeout: 10000 },
-  ).catch(async () => assert.equal(await now(), wanted));
+  const wanted = [...names].sort();
+  const now = await settled(
+    () => page.evaluate(async () => (await caches.keys()).sort()),
+    (keys) => JSON.stringify(keys) === JSON.stringify(wanted),
+  );
+  assert.deepEqual(now, wanted);
 }
 
 const hosts = [
@@ -229,6 +254,12 @@ for (const [name, host] of hosts) {
       await updated(page, 'activated');
       const install = server.requests.slice(asked).filter((path) => path !== '/sw.js');
       assert.deepEqual(install, [...new Set(install)], 'a file fetched twice');
+      // The page of A, still open under B's worker now, asks for a file of A that it has not
+      // loaded yet, as one still loading would: it gets it, offline too.
+      await opened.browser.setOffline(true);
+      const icon = `${releaseIn(a)}/quelmira-512.png`;
+      assert.ok(await page.evaluate(loads, icon), `${icon} offline, under B's worker`);
+      await opened.browser.setOffline(false);
       assertWhole(await visit(page, '/'), 'B', 'the next visit');
       t.diagnostic('B shows from the first visit after the one that found it whole');
       assertWhole(await visitOffline(opened), 'B', 'offline');

@@ -37,7 +37,8 @@ export async function servePage(host = {}) {
   const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     requests.push(path);
-    const moved = host.redirects?.[path] ?? (host.cleanUrls && path.endsWith('.html') && path.slice(0, -5));
+    const clean = host.cleanUrls && path.endsWith('.html') && path.slice(0, -5);
+    const moved = host.redirects?.[path] ?? clean;
     if (moved) {
       response.writeHead(host.cleanUrls ? 308 : 301, { Location: moved }).end();
       return;

@@ -165,7 +165,10 @@ function assertWhole(loaded, name, when) {
     .filter((file) => /\.(js|css)$/.test(file))
     .map((file) => `${release}/${file}: ${name}`);
   assert.deepEqual(
-    { wrong: got.filter((line) => !line.endsWith(`: ${name}`)), missing: needed.filter((line) => !got.includes(line)) },
+    {
+      wrong: got.filter((line) => !line.endsWith(`: ${name}`)),
+      missing: needed.filter((line) => !got.includes(line)),
+    },
     { wrong: [], missing: [] },
     `${when}: the files of release ${name} expected, got\n${got.join('\n')}`,
   );
@@ -208,7 +211,8 @@ async function updated(page, outcome) {
     () =>
       page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
-        return { state: window.quelmiraUpdate, busy: Boolean(registration.installing || registration.waiting) };
+        const busy = Boolean(registration.installing || registration.waiting);
+        return { state: window.quelmiraUpdate, busy };
       }),
     ({ state, busy }) => !busy && ['activated', 'redundant'].includes(state),
     30000,
@@ -278,7 +282,8 @@ test('two copies of the page in two folders of one host, each its own offline co
     // another page of the host.
     await page.goto(`${server.url}elsewhere`);
     await page.evaluate(async (url) => {
-      const put = async (name, address) => (await caches.open(name)).put(`${url}${address}`, new Response('x'));
+      const put = async (name, address) =>
+        (await caches.open(name)).put(`${url}${address}`, new Response('x'));
       await put('quelmira-0123456789abcdef', 'a/');
       await put('quelmira-0123456789abcdef', 'a/main.js');
       await put('quelmira-fedcba9876543210', 'b/');
@@ -297,7 +302,8 @@ test('two copies of the page in two folders of one host, each its own offline co
     }
     await opened.browser.setOffline(true);
     for (const [folder, release] of [['a', 'A'], ['b', 'B']]) {
-      assertWhole(await visit(page, `/${folder}/`, `${server.url}${folder}/`), release, `/${folder}/ offline`);
+      const loaded = await visit(page, `/${folder}/`, `${server.url}${folder}/`);
+      assertWhole(loaded, release, `/${folder}/ offline`);
     }
   } finally {
     await opened.close();
@@ -321,7 +327,8 @@ for (const [name, host, addresses] of movers) {
       for (const offline of [false, true]) {
         await opened.browser.setOffline(offline);
         for (const address of addresses) {
-          assertWhole(await visit(page, '/', `${server.url}${address}`), 'A', `${address} ${offline ? 'offline' : 'online'}`);
+          const loaded = await visit(page, '/', `${server.url}${address}`);
+          assertWhole(loaded, 'A', `${address} ${offline ? 'offline' : 'online'}`);
         }
       }
     } finally {

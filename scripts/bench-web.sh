@@ -19,7 +19,7 @@ echo "== what a first visit downloads: every file of $build_dir/page (the servic
     "all), text compressed as static hosts send it, pictures as they are"
 printf '%-24s %9s %9s %9s\n' file bytes gzip brotli
 total=(0 0 0)
-for file in "$build_dir"/page/*; do
+while IFS= read -r file; do
     bytes="$(stat -c %s "$file")"
     if [[ "$file" == *.png ]]; then
         sizes=("$bytes" "$bytes" "$bytes") # compressed already, sent as they are
@@ -28,7 +28,7 @@ for file in "$build_dir"/page/*; do
     fi
     printf '%-24s %9d %9d %9d\n' "$(basename "$file")" "${sizes[@]}"
     for i in 0 1 2; do total[i]=$((total[i] + sizes[i])); done
-done
+done < <(find "$build_dir/page" -type f | LC_ALL=C sort)
 printf '%-24s %9d %9d %9d\n' total "${total[@]}"
 
 echo "== the page in headless Chromium"

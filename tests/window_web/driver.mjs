@@ -1,7 +1,7 @@
 // What the page's browser tests share: the page's folder served on 127.0.0.1 by a server of
 // the test's own, Debian's Chromium started headless (never a browser downloaded for the tests),
 // the cases that web_cases wrote, and what a test reads back from the page.
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
@@ -22,49 +22,98 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the page's folder as a static host does. requests lists every path asked for.
-export async function servePage() {
+// Serves the page's folder as a static host does. requests lists every path asked for. host
+// tells how, and may be changed while it serves (another release put in place):
+//   folders      the folders served, by the path they are served at: { '/': pageFolder } unless
+//                given; a path ending in / serves the folder's index.html
+//   dates        each file's time sent as Last-Modified, and 304 Not Modified to a request
+//                If-Modified-Since that time or later, as Apache, nginx and http.server do
+//   headers      a function of the file's name giving more headers to send with it
+//   redirects    { path: address }: 301 Moved Permanently there
+//   cleanUrls    a path ending in .html redirected (308) to the path without it, which serves it
+export async function servePage(host = {}) {
+  host.folders ??= { '/': pageFolder };
   const requests = [];
   const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     requests.push(path);
-    const name = normalize(path === '/' ? '/index.html' : path).slice(1);
-    let body;
-    try {
-      body = name.includes('..') ? null : readFileSync(join(pageFolder, name));
-    } catch {
-      body = null;
-    }
-    if (!body) {
-      response.writeHead(404).end();
+    const clean = host.cleanUrls && path.endsWith('.html') && path.slice(0, -5);
+    const moved = host.redirects?.[path] ?? clean;
+    if (moved) {
+      response.writeHead(host.cleanUrls ? 308 : 301, { Location: moved }).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
-    response.end(body);
+    const file = hostedFile(host, path);
+    if (!file) {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found');
+      return;
+    }
+    const headers = { 'Content-Type': types[extname(file.name)] || 'application/octet-stream' };
+    Object.assign(headers, host.headers?.(file.name));
+    if (host.dates) {
+      headers['Last-Modified'] = new Date(file.time).toUTCString();
+      if (Date.parse(request.headers['if-modified-since']) >= file.time) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+    }
+    response.writeHead(200, headers).end(file.body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    host,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
 
+// The file that host serves at path: its name in its folder, its contents and its time (whole
+// seconds, as HTTP dates give it), or null.
+function hostedFile(host, path) {
+  const [at, folder] =
+    Object.entries(host.folders)
+      .sort(([a], [b]) => b.length - a.length)
+      .find(([prefix]) => path.startsWith(prefix)) ?? [];
+  if (!folder) {
+    return null;
+  }
+  let name = normalize(path.slice(at.length));
+  if (name === '.' || name.endsWith('/')) {
+    name = join(name, 'index.html');
+  } else if (host.cleanUrls && !extname(name)) {
+    name += '.html';
+  }
+  if (name.split('/').includes('..')) {
+    return null;
+  }
+  try {
+    const time = Math.floor(statSync(join(folder, name)).mtimeMs / 1000) * 1000;
+    return { name, body: readFileSync(join(folder, name)), time };
+  } catch {
+    return null;
+  }
+}
+
 // Chromium as it runs here: headless, as root without its sandbox, and none of its own traffic.
+const chromiumOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
+};
+
 export async function launchChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
+    ...chromiumOptions,
     viewport: { width: 694, height: 346 },
   });
   const close = browser.close.bind(browser);
@@ -73,6 +122,13 @@ export async function launchChromium() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// The same Chromium for tests that need browsers that share nothing, as many as they like: each
+// context of it (browser.newContext()) has a profile of its own in memory, its HTTP cache, storage
+// and service workers included.
+export function launchChromiumContexts() {
+  return chromium.launch(chromiumOptions);
 }
 
 // The page served and a Chromium started for one test file; with clipboard, the page may read

@@ -1,10 +1,12 @@
 // The page as it treats the network and the browser's storage, in Chromium: on the first visit
 // it asks for its own files only, and after that for nothing while it is used; its policy stops
 // any connection it would make; it keeps no cookie and nothing in storage but its service
-// worker's copy of its own files; and a reload with the network cut (the server gone, the
-// browser offline) opens the page from that copy, and it works.
+// worker's copy of its own files, each once; and a reload with the network cut (the server gone,
+// the browser offline) opens the page from that copy, and it works. (How a new release of the
+// page replaces that copy: update_test.)
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   displayShows,
@@ -35,7 +37,11 @@ before(async () => {
 });
 after(() => stopChromium({ server, browser }));
 
-const pageFiles = readdirSync(pageFolder).sort();
+// index.html, sw.js and the manifest, and the release's files in its folder.
+const pageFiles = readdirSync(pageFolder, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile())
+  .map((entry) => join(entry.parentPath ?? entry.path, entry.name).slice(pageFolder.length + 1))
+  .sort();
 
 test('the first visit asks for the page\'s own files, and using the page asks for nothing', async () => {
   const asked = new Set(server.requests.map((path) => (path === '/' ? 'index.html' : path.slice(1))));
@@ -66,11 +72,15 @@ test('the page\'s policy stops every connection it would make', async () => {
       () => 'refused',
     );
     const beacon = navigator.sendBeacon(`${url}beacon`, 'x');
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // The beacon's refusal is reported when the browser comes to send it.
+    const refused = () => violations.filter((directive) => directive === 'connect-src').length >= 2;
+    for (const deadline = performance.now() + 5000; !refused() && performance.now() < deadline; ) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
     return { fetched, beacon, violations };
   }, server.url);
   assert.equal(blocked.fetched, 'refused');
-  assert.ok(blocked.violations.includes('connect-src'), blocked.violations.join());
+  assert.deepEqual(blocked.violations, ['connect-src', 'connect-src']);
   assert.ok(!server.requests.some((path) => path === '/probe' || path === '/beacon'));
 });
 
@@ -97,9 +107,12 @@ test('no cookie, nothing in storage but the service worker\'s copy of the page\'
     { cookie: kept.cookie, local: kept.local, session: kept.session, databases: kept.databases },
     { cookie: '', local: 0, session: 0, databases: 0 },
   );
-  assert.equal(kept.caches.length, 1);
-  assert.match(kept.caches[0], /^quelmira-[0-9a-f]{16}$/);
-  assert.deepEqual(kept.files, ['./', ...pageFiles.filter((name) => name !== 'sw.js')].sort());
+  // One cache, named after the page's folder and its release; the page once, by that folder's
+  // address, whatever address it was opened by.
+  const release = pageFiles.find((name) => name.includes('/')).split('/')[0];
+  assert.deepEqual(kept.caches, [`quelmira ${server.url} ${release}`]);
+  const cached = ['./', ...pageFiles.filter((name) => name !== 'sw.js' && name !== 'index.html')];
+  assert.deepEqual(kept.files, cached.sort());
 });
 
 test('a reload with the network cut opens the page from the service worker, and it works', async () => {

@@ -1,24 +1,57 @@
-# Makes the page's folder anew: PAGE_DIR gets FILES and the service worker made from
-# SERVICE_WORKER, which lists them and names its cache after their contents, so that a page
-# changed in any file replaces the copy the browsers keep.
-#   cmake -D PAGE_DIR=... -D FILES=a;b;... -D SERVICE_WORKER=sw.js.in -P assemble_page.cmake
+# Makes the page's folder anew, one release of the page in it:
+#   PAGE_DIR/RELEASE/   FILES, as they are: the scripts, the module, the style sheet, the icons
+#   PAGE_DIR/           TEMPLATES (index.html.in, manifest.webmanifest.in) filled in, without .in
+#   PAGE_DIR/sw.js      the service worker, from SERVICE_WORKER, listing every file but itself
+# RELEASE is named after the contents of all of them, so that a page changed in anything gets new
+# addresses for its files: a page can only ever ask for the files of its own release. Only the
+# templates' files and sw.js keep their addresses from release to release.
+#   cmake -D PAGE_DIR=... -D FILES=a;b;... -D TEMPLATES=x.in;... -D SERVICE_WORKER=sw.js.in
+#         -P assemble_page.cmake
+# The templates are filled in with @VARIABLE@s: @QUELMIRA_RELEASE@ is the release's folder; any
+# other variable set here before the release is named fills them in too, and counts in its name.
 file(REMOVE_RECURSE ${PAGE_DIR})
-file(MAKE_DIRECTORY ${PAGE_DIR})
+
+# The templates as filled in, but for the release's name, count in it as they are.
+set(QUELMIRA_RELEASE "")
+set(contents "")
+foreach(file IN LISTS FILES SERVICE_WORKER)
+    get_filename_component(name ${file} NAME)
+    file(SHA256 ${file} hash)
+    string(APPEND contents "${hash}  ${name}\n")
+endforeach()
+foreach(template IN LISTS TEMPLATES)
+    get_filename_component(name ${template} NAME)
+    file(READ ${template} text)
+    string(CONFIGURE "${text}" text @ONLY)
+    string(SHA256 hash "${text}")
+    string(APPEND contents "${hash}  ${name}\n")
+endforeach()
+string(SHA256 QUELMIRA_RELEASE "${contents}")
+string(SUBSTRING ${QUELMIRA_RELEASE} 0 16 QUELMIRA_RELEASE)
+
+file(MAKE_DIRECTORY ${PAGE_DIR}/${QUELMIRA_RELEASE})
 set(names "")
 foreach(file IN LISTS FILES)
     get_filename_component(name ${file} NAME)
-    file(COPY_FILE ${file} ${PAGE_DIR}/${name})
-    list(APPEND names ${name})
+    file(COPY_FILE ${file} ${PAGE_DIR}/${QUELMIRA_RELEASE}/${name})
+    list(APPEND names ${QUELMIRA_RELEASE}/${name})
+endforeach()
+foreach(template IN LISTS TEMPLATES)
+    get_filename_component(name ${template} NAME)
+    string(REGEX REPLACE "\\.in$" "" name ${name})
+    configure_file(${template} ${PAGE_DIR}/${name} @ONLY NEWLINE_STYLE UNIX)
+    if(NOT name STREQUAL "index.html")
+        list(APPEND names ${name})
+    endif()
 endforeach()
 list(SORT names)
 
-set(contents "")
-set(QUELMIRA_PAGE_FILES "    './',\n")
+# The worker's list: each file's address, relative to the worker, and the SHA-256 it must have;
+# index.html apart, which the worker asks for by the folder's own address.
+file(SHA256 ${PAGE_DIR}/index.html QUELMIRA_PAGE_SHA256)
+set(QUELMIRA_PAGE_FILES "")
 foreach(name IN LISTS names)
     file(SHA256 ${PAGE_DIR}/${name} hash)
-    string(APPEND contents "${hash}  ${name}\n")
-    string(APPEND QUELMIRA_PAGE_FILES "    './${name}',\n")
+    string(APPEND QUELMIRA_PAGE_FILES "  ['./${name}', '${hash}'],\n")
 endforeach()
-string(SHA256 QUELMIRA_PAGE_VERSION "${contents}")
-string(SUBSTRING ${QUELMIRA_PAGE_VERSION} 0 16 QUELMIRA_PAGE_VERSION)
 configure_file(${SERVICE_WORKER} ${PAGE_DIR}/sw.js @ONLY NEWLINE_STYLE UNIX)

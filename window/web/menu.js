@@ -2,6 +2,8 @@
 // right button or a long touch on the display, and by Shift+F10 and the Menu key (which the key
 // rules say open it), at the display's centre. Arrow keys move between its items, Enter and Space
 // choose, Escape, Tab or a press elsewhere close it, and the focus goes back where it was.
+import { keyOf } from './keystroke.js';
+
 const longTouchMilliseconds = 600;
 
 export function createMenu(document, { form, display, menu, captions, actions }) {
@@ -49,10 +51,11 @@ export function createMenu(document, { form, display, menu, captions, actions })
 
   menu.addEventListener('keydown', (event) => {
     const index = items.indexOf(document.activeElement);
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+    const key = keyOf(event);
+    if (key === 'ArrowDown' || key === 'ArrowUp') {
+      const step = key === 'ArrowDown' ? 1 : items.length - 1;
       items[(index + step) % items.length].focus();
-    } else if (event.key === 'Escape' || event.key === 'Tab') {
+    } else if (key === 'Escape' || key === 'Tab') {
       close();
     } else {
       return;

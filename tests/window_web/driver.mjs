@@ -231,7 +231,9 @@ async function dispatchKey(cdp, { key, code = '', text = '', keyCode = 0, modifi
   await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
 }
 
-// The keys the shared cases press, by the names web_cases gives them, as a US keyboard sends them.
+// The keys the shared cases press, by the names web_cases gives them, and Ctrl+V, as a US keyboard
+// sends them.
+const ctrl = 2;
 const shift = 8;
 const namedKeys = {
   Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
@@ -244,6 +246,7 @@ const namedKeys = {
   '.': { key: '.', code: 'Period', keyCode: 190, text: '.' },
   '+': { key: '+', code: 'Equal', keyCode: 187, text: '+', modifiers: shift },
   '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
+  'Control+V': { key: 'v', code: 'KeyV', keyCode: 86, modifiers: ctrl },
 };
 
 function keyNamed(name) {

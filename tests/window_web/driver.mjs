@@ -225,10 +225,16 @@ export async function sendKey(page, key) {
   await cdp.detach();
 }
 
-async function dispatchKey(cdp, { key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
+// The browser protocol's events for one key press.
+function keyEvents({ key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
   const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers, location };
-  await cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+  return [{ type: text ? 'keyDown' : 'rawKeyDown', text, ...common }, { type: 'keyUp', ...common }];
+}
+
+async function dispatchKey(cdp, key) {
+  for (const event of keyEvents(key)) {
+    await cdp.send('Input.dispatchKeyEvent', event);
+  }
 }
 
 // The keys the shared cases press, by the names web_cases gives them, and Ctrl+V, as a US keyboard
@@ -266,15 +272,25 @@ function keyNamed(name) {
 
 // Keys and clicks straight through the browser's input, with no wait of Playwright's between
 // them, for the long runs of the model's actions: each goes through the browser's input
-// handling as a user's does, and returns when the page has handled it.
+// handling as a user's does, and returns when the page has handled it. perform sends a list of
+// { press: name } and { click: { x, y } } at once, as the browser takes one session's commands
+// in order, and returns when the page has handled them all.
 export async function fastInput(page) {
   const cdp = await page.context().newCDPSession(page);
+  const mouseEvents = ({ x, y }) =>
+    ['mousePressed', 'mouseReleased'].map((type) => ({ type, x, y, button: 'left', clickCount: 1 }));
+  const commands = (action) =>
+    action.click
+      ? mouseEvents(action.click).map((event) => ['Input.dispatchMouseEvent', event])
+      : keyEvents(keyNamed(action.press)).map((event) => ['Input.dispatchKeyEvent', event]);
   return {
     press: (name) => dispatchKey(cdp, keyNamed(name)),
-    async click({ x, y }) {
-      for (const type of ['mousePressed', 'mouseReleased']) {
-        await cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    async click(point) {
+      for (const event of mouseEvents(point)) {
+        await cdp.send('Input.dispatchMouseEvent', event);
       }
     },
+    perform: (actions) =>
+      Promise.all(actions.flatMap(commands).map(([method, params]) => cdp.send(method, params))),
   };
 }

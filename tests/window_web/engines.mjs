@@ -78,11 +78,7 @@ async function startChromiumEngine() {
       const input = await fastInput(page);
       return {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
-        async perform(actions) {
-          for (const action of actions) {
-            await (action.click ? input.click(action.click) : input.press(action.press));
-          }
-        },
+        perform: (actions) => input.perform(actions),
         setClipboard: (text) => page.evaluate((value) => navigator.clipboard.writeText(value), text),
         close: () => page.close(),
       };

@@ -117,7 +117,7 @@ function webDriverPress(name) {
 
 // WebDriver's actions for a list of presses and clicks: a keyboard and a mouse, one step of each
 // per tick, the other pausing.
-export function webDriverActions(actions) {
+function webDriverActions(actions) {
   const keys = [];
   const mouse = [];
   const tick = (key, pointer) => {
@@ -292,6 +292,8 @@ async function startWebKit() {
       // The window's frame around a viewport of the form's size.
       const inner = await evaluateIn(session, () => [outerWidth - innerWidth, outerHeight - innerHeight]);
       await session('POST', '/window/rect', { width: viewport.width + inner[0], height: viewport.height + inner[1] });
+      await until('the viewport resized', () =>
+        evaluateIn(session, ({ width, height }) => (innerWidth === width && innerHeight === height) || null, viewport));
       return {
         evaluate: (fn, arg) => evaluateIn(session, fn, arg),
         perform: (actions) => session('POST', '/actions', { actions: webDriverActions(actions) }),

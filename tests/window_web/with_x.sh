@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server with a session bus of its own and an empty home, as the
-# browsers that need a display (Firefox and WebKitGTK here, for the X clipboard) run in the tests.
+# tests run the browsers that need one: WebKitGTK, and Firefox for its clipboard, which another
+# program sets through the X server.
 # usage: with_x.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
@@ -9,6 +10,6 @@ work="$(mktemp -d)"
 remove_on_exit "$work"
 use_fresh_home "$work"
 start_private_xvfb "$work"
-# WebKit's drawing without the GPU that Xvfb lacks.
-export WEBKIT_DISABLE_COMPOSITING_MODE=1
+# No accessibility bus to look for, and WebKit's drawing without the GPU that Xvfb lacks.
+export NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1
 dbus-run-session -- "$@"

@@ -271,25 +271,19 @@ function keyNamed(name) {
 }
 
 // Keys and clicks straight through the browser's input, with no wait of Playwright's between
-// them, for the long runs of the model's actions: each goes through the browser's input
-// handling as a user's does, and returns when the page has handled it. perform sends a list of
-// { press: name } and { click: { x, y } } at once, as the browser takes one session's commands
-// in order, and returns when the page has handled them all.
+// them, for the long runs of the model's actions: perform sends a list of { press: name } and
+// { click: { x, y } } at once, as the browser takes one session's commands in order, each going
+// through its input handling as a user's does, and returns when the page has handled them all.
 export async function fastInput(page) {
   const cdp = await page.context().newCDPSession(page);
-  const mouseEvents = ({ x, y }) =>
-    ['mousePressed', 'mouseReleased'].map((type) => ({ type, x, y, button: 'left', clickCount: 1 }));
-  const commands = (action) =>
-    action.click
-      ? mouseEvents(action.click).map((event) => ['Input.dispatchMouseEvent', event])
-      : keyEvents(keyNamed(action.press)).map((event) => ['Input.dispatchKeyEvent', event]);
+  const commands = ({ press, click }) =>
+    click
+      ? ['mousePressed', 'mouseReleased'].map((type) => [
+          'Input.dispatchMouseEvent',
+          { type, x: click.x, y: click.y, button: 'left', clickCount: 1 },
+        ])
+      : keyEvents(keyNamed(press)).map((event) => ['Input.dispatchKeyEvent', event]);
   return {
-    press: (name) => dispatchKey(cdp, keyNamed(name)),
-    async click(point) {
-      for (const event of mouseEvents(point)) {
-        await cdp.send('Input.dispatchMouseEvent', event);
-      }
-    },
     perform: (actions) =>
       Promise.all(actions.flatMap(commands).map(([method, params]) => cdp.send(method, params))),
   };

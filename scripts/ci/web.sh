@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The web page: built with Emscripten with the core's and Form1's tests, which run under node;
-# then driven in Debian's Chromium (tests/window_web, through playwright-core from the lockfile,
-# never a browser of its own) and smoke-tested in WebKitGTK on a private Xvfb. Builds in
-# build-wasm/ (the page and the tests in WebAssembly) and build-web-tests/ (the case writer for
-# this machine, and the browser tests under CTest).
+# then driven in Debian's Chromium, Firefox ESR and WebKitGTK (tests/window_web, through
+# playwright-core, puppeteer-core and WebKitWebDriver, the packages from the lockfile, never a
+# browser of their own). Builds in build-wasm/ (the page and the tests in WebAssembly) and
+# build-web-tests/ (the case writer for this machine, and the browser tests under CTest).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../web-build.sh"
 
 # GoogleTest's sources for the WebAssembly build (googletest) and the library for this machine's
-# (libgtest-dev); the browsers; X for WebKitGTK and xdotool's keys.
-need_packages "${WEB_PACKAGES[@]}" g++ googletest libgtest-dev chromium gir1.2-webkit2-4.1 \
-    python3-gi xvfb xauth xdotool
-# node and npm: NodeSource's node brings its own npm; Debian's comes in two packages.
+# (libgtest-dev); the browsers; for Firefox and WebKitGTK an X server with a session bus, and
+# xclip to set its clipboard.
+need_packages "${WEB_PACKAGES[@]}" g++ googletest libgtest-dev chromium firefox-esr \
+    webkit2gtk-driver xvfb xauth dbus-daemon xclip
+# node and npm: NodeSource's node brings its own npm; Debian's (node 18, which the test packages
+# accept) comes in two packages.
 command -v node >/dev/null || need_packages nodejs
 command -v npm >/dev/null || need_packages npm
 

@@ -323,13 +323,21 @@ export async function sendKey(page, key) {
   await cdp.detach();
 }
 
-async function dispatchKey(cdp, { key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
+// The browser protocol's events for one key press.
+function keyEvents({ key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
   const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers, location };
-  await cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...common });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
+  return [{ type: text ? 'keyDown' : 'rawKeyDown', text, ...common }, { type: 'keyUp', ...common }];
 }
 
-// The keys the shared cases press, by the names web_cases gives them, as a US keyboard sends them.
+async function dispatchKey(cdp, key) {
+  for (const event of keyEvents(key)) {
+    await cdp.send('Input.dispatchKeyEvent', event);
+  }
+}
+
+// The keys the shared cases press, by the names web_cases gives them, and Ctrl+V, as a US keyboard
+// sends them.
+const ctrl = 2;
 const shift = 8;
 const namedKeys = {
   Backspace: { key: 'Backspace', code: 'Backspace', keyCode: 8 },
@@ -342,6 +350,7 @@ const namedKeys = {
   '.': { key: '.', code: 'Period', keyCode: 190, text: '.' },
   '+': { key: '+', code: 'Equal', keyCode: 187, text: '+', modifiers: shift },
   '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
+  'Control+V': { key: 'v', code: 'KeyV', keyCode: 86, modifiers: ctrl },
 };
 
 function keyNamed(name) {
@@ -360,16 +369,20 @@ function keyNamed(name) {
 }
 
 // Keys and clicks straight through the browser's input, with no wait of Playwright's between
-// them, for the long runs of the model's actions: each goes through the browser's input
-// handling as a user's does, and returns when the page has handled it.
+// them, for the long runs of the model's actions: perform sends a list of { press: name } and
+// { click: { x, y } } at once, as the browser takes one session's commands in order, each going
+// through its input handling as a user's does, and returns when the page has handled them all.
 export async function fastInput(page) {
   const cdp = await page.context().newCDPSession(page);
+  const commands = ({ press, click }) =>
+    click
+      ? ['mousePressed', 'mouseReleased'].map((type) => [
+          'Input.dispatchMouseEvent',
+          { type, x: click.x, y: click.y, button: 'left', clickCount: 1 },
+        ])
+      : keyEvents(keyNamed(press)).map((event) => ['Input.dispatchKeyEvent', event]);
   return {
-    press: (name) => dispatchKey(cdp, keyNamed(name)),
-    async click({ x, y }) {
-      for (const type of ['mousePressed', 'mouseReleased']) {
-        await cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
-      }
-    },
+    perform: (actions) =>
+      Promise.all(actions.flatMap(commands).map(([method, params]) => cdp.send(method, params))),
   };
 }

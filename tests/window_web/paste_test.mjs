@@ -1,6 +1,6 @@
-// Copy and paste in Chromium: the shared table of pastes (tests/model/paste_cases.h) by Ctrl+V,
-// with the alert of each refusal; the display's menu; a million digits pasted, shown, spoken
-// and copied; and numbers of every size pasted and rooted, against this machine's own core.
+// Copy and paste in Chromium beyond the shared table of pastes (paste_table_test.mjs, in every
+// engine): a refusal's sign; the display's menu; a million digits pasted, shown, spoken and
+// copied; and numbers of every size pasted and rooted, against this machine's own core.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
@@ -31,8 +31,6 @@ after(async () => {
   await stopChromium({ server, browser });
 });
 
-const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
-
 // Ctrl+V with text on the clipboard, until the page has pasted it or refused it.
 async function paste(text) {
   await setClipboard(page, text);
@@ -40,34 +38,6 @@ async function paste(text) {
   await page.keyboard.press('Control+V');
   await saidSomething(page);
 }
-
-test('the table of pastes, by Ctrl+V', async (t) => {
-  for (const paste_ of all.pastes) {
-    await t.test(paste_.name, async () => {
-      await resetForm1(page, centres);
-      for (const name of paste_.clicksBefore) {
-        await click(name);
-      }
-      const before_ = await state(page);
-      await heard(page);
-      await paste(paste_.clipboard);
-      const after_ = await state(page);
-      const said = await heard(page);
-      if (paste_.pasted !== null) {
-        assert.equal(after_.display, paste_.pasted);
-        assert.equal(after_.focus, 'Command13');
-        assert.deepEqual(said, { texts: [paste_.pasted], replaced: [], refusals: 0 });
-      } else {
-        assert.deepEqual(after_, before_);
-        assert.deepEqual(said, { texts: [], replaced: [], refusals: 1 });
-      }
-      for (const key of paste_.typedAfter) {
-        await pressKey(page, key);
-      }
-      assert.equal((await state(page)).display, paste_.displayAfter);
-    });
-  }
-});
 
 test('a refused paste shows its sign and says it', async () => {
   await paste('-4');

@@ -3,7 +3,7 @@
 // it: the display's leading characters, the focus moved to "√" when the core says so, and the
 // new display announced when the core says so.
 import { createClipboard } from './clipboard.js';
-import { keystrokeOf } from './keystroke.js';
+import { keyOf, keystrokeOf } from './keystroke.js';
 import { createMenu } from './menu.js';
 import { createSpeech } from './speech.js';
 import { createTooltip } from './tooltip.js';
@@ -122,18 +122,20 @@ export function buildForm1(core, document) {
     canPaste: clipboard.canPaste,
   });
 
-  // Tab and Shift+Tab go round the buttons, as in the desktop windows, rather than out of the
-  // page after the last; the browser's own keys (F6, Ctrl+L) still reach its address bar.
+  // Tab and Shift+Tab go round the buttons in table order, as in the desktop windows, rather than
+  // out of the page after the last. The page moves the focus itself, every time: an engine's own
+  // move cannot be relied on (WebKitGTK's Shift+Tab after a click moves nothing). The browser's
+  // own keys (F6, Ctrl+L) still reach its address bar.
   const goRound = (event) => {
-    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) {
+    if (keyOf(event) !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) {
       return;
     }
-    const [first, last] = [buttons[0], buttons[buttons.length - 1]];
-    const [from, to] = event.shiftKey ? [first, last] : [last, first];
-    if (document.activeElement === from) {
-      event.preventDefault();
-      to.focus();
-    }
+    event.preventDefault();
+    const count = buttons.length;
+    const from = buttons.indexOf(document.activeElement);
+    // From outside the buttons, Tab comes to the first and Shift+Tab to the last.
+    const at = from < 0 ? (event.shiftKey ? 0 : count - 1) : from;
+    buttons[(at + (event.shiftKey ? count - 1 : 1)) % count].focus();
   };
 
   const kinds = layout.commands;

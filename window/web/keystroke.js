@@ -23,45 +23,67 @@ const controlCharacters = new Map([
   ['Escape', 27],
 ]);
 
-// C and V as the key's letter, or where the layout's letters are not Latin, its place.
-function latinLetter(event) {
-  if (/^[a-zA-Z]$/.test(event.key)) {
-    return event.key.toLowerCase();
+// Keys by their place, for an engine that cannot name them: WebKitGTK hands Shift+Tab over as
+// "Unidentified" (X calls it ISO_Left_Tab) with the code "Tab". The keys here type the same, or
+// nothing, on every layout.
+const keysByCode = new Map([
+  ['Tab', 'Tab'],
+  ['Enter', 'Enter'],
+  ['NumpadEnter', 'Enter'],
+  ['Backspace', 'Backspace'],
+  ['Escape', 'Escape'],
+  ['Space', ' '],
+  ['Insert', 'Insert'],
+  ['F10', 'F10'],
+  ['ContextMenu', 'ContextMenu'],
+]);
+
+// KeyboardEvent.key, or where the engine gives none, what the key's place says.
+export function keyOf(event) {
+  if (event.key && event.key !== 'Unidentified') {
+    return event.key;
   }
-  return event.key.length === 1 && /^Key[A-Z]$/.test(event.code)
-    ? event.code.slice(3).toLowerCase()
-    : '';
+  return keysByCode.get(event.code) || 'Unidentified';
 }
 
-function namedKey(event) {
+// C and V as the key's letter, or where the layout's letters are not Latin, its place.
+function latinLetter(key, code) {
+  if (/^[a-zA-Z]$/.test(key)) {
+    return key.toLowerCase();
+  }
+  return key.length === 1 && /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : '';
+}
+
+function namedKey(event, key) {
   // The keypad's decimal key, whatever the layout makes it type ("." or ","), or nothing with
   // Num Lock off.
   if (event.code === 'NumpadDecimal') {
     return 'KeypadDecimal';
   }
-  if (namedKeys.has(event.key)) {
-    return namedKeys.get(event.key);
+  if (namedKeys.has(key)) {
+    return namedKeys.get(key);
   }
-  const letter = latinLetter(event);
+  const letter = latinLetter(key, event.code);
   return letter === 'c' ? 'LetterC' : letter === 'v' ? 'LetterV' : 'Other';
 }
 
 // One UTF-16 unit typed, or -1: a key of a longer name types none, and nor does a character
 // outside the basic plane.
-function characterOf(event) {
-  if (controlCharacters.has(event.key)) {
-    return controlCharacters.get(event.key);
+function characterOf(key) {
+  if (controlCharacters.has(key)) {
+    return controlCharacters.get(key);
   }
-  return event.key.length === 1 ? event.key.charCodeAt(0) : -1;
+  return key.length === 1 ? key.charCodeAt(0) : -1;
 }
 
 // keys: NamedKey's values by name, from the core's layout.
 export function keystrokeOf(event, keys) {
   const control = apple ? event.metaKey : event.ctrlKey;
   const meta = apple ? event.ctrlKey : event.metaKey;
+  const key = keyOf(event);
   return {
-    key: keys[namedKey(event)],
-    character: characterOf(event),
+    key: keys[namedKey(event, key)],
+    character: characterOf(key),
     shift: event.shiftKey ? 1 : 0,
     control: control ? 1 : 0,
     alt: event.altKey ? 1 : 0,

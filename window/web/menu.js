@@ -4,6 +4,8 @@
 // choose, Escape, Tab or a press elsewhere close it, and the focus goes back where it was. An item
 // the browser cannot carry out ("貼り付け" where the page cannot read the clipboard) is greyed:
 // it can be reached, as in a desktop menu, and chosen it does nothing.
+import { keyOf } from './keystroke.js';
+
 const longTouchMilliseconds = 600;
 
 export function createMenu(document, { form, display, menu, captions, actions, canPaste }) {
@@ -59,10 +61,11 @@ export function createMenu(document, { form, display, menu, captions, actions, c
 
   menu.addEventListener('keydown', (event) => {
     const index = items.indexOf(document.activeElement);
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+    const key = keyOf(event);
+    if (key === 'ArrowDown' || key === 'ArrowUp') {
+      const step = key === 'ArrowDown' ? 1 : items.length - 1;
       items[(index + step) % items.length].focus();
-    } else if (event.key === 'Escape' || event.key === 'Tab') {
+    } else if (key === 'Escape' || key === 'Tab') {
       close();
     } else {
       return;

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# The page in WebKitGTK on a private X server (webkit_smoke.py). usage: webkit_smoke_test.sh PAGE
+# Runs a command on a private X server with a session bus of its own and an empty home, as the
+# tests run the browsers that need one: WebKitGTK, and Firefox for its clipboard, which another
+# program sets through the X server.
+# usage: with_x.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
@@ -9,5 +12,4 @@ use_fresh_home "$work"
 start_private_xvfb "$work"
 # No accessibility bus to look for, and WebKit's drawing without the GPU that Xvfb lacks.
 export NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1
-# Debian's Python, which python3-gi belongs to, whatever python3 comes first on the PATH.
-/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/webkit_smoke.py" "$1"
+dbus-run-session -- "$@"

@@ -1,0 +1,325 @@
+// The browser engines the shared cases run in, each behind the same few calls, so that a test is
+// written once: Debian's Chromium (Playwright, the browser's own protocol), Debian's Firefox ESR
+// (puppeteer-core over WebDriver BiDi) and Debian's WebKitGTK (WebKitWebDriver, through the small
+// WebDriver client below). None is downloaded. QUELMIRA_ENGINE names the engine of a run
+// (chromium when unset); Firefox and WebKitGTK run on the X server that with_x.sh starts, where
+// the clipboard is set with xclip, as another program sets it.
+//
+// An engine: { name, version, open(url, { initScript }), close() }. open loads the page, with
+// initScript (a function) run in it before the page's own scripts, and returns once Form1 stands.
+// A page: evaluate(fn, arg), as Playwright's; perform(actions), a list of { press: name } (a key
+// as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
+// pressed there, in CSS pixels of the viewport), sent in order as the browser's input, in as few
+// round trips as the engine allows, and done when the page has handled them; setClipboard(text);
+// errors(), what the page's scripts threw or rejected; close().
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:http';
+import puppeteer from 'puppeteer-core';
+import { fastInput, launchChromium } from './driver.mjs';
+
+export const engineName = process.env.QUELMIRA_ENGINE || 'chromium';
+const firefoxPath = process.env.QUELMIRA_FIREFOX || '/usr/bin/firefox-esr';
+const webKitDriverPath = process.env.QUELMIRA_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+
+// The viewport of every engine's page: the form's own size, as the Chromium tests have it.
+const viewport = { width: 694, height: 346 };
+
+export async function startEngine(name = engineName) {
+  const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
+  if (!start) {
+    throw new Error(`no engine named ${name}`);
+  }
+  const engine = await start();
+  return {
+    ...engine,
+    async open(url, { initScript } = {}) {
+      const source = `(${keepErrors})();${initScript ? `(${initScript})();` : ''}`;
+      const page = await engine.open(url, source);
+      return { ...page, errors: () => page.evaluate(() => window.quelmiraErrors) };
+    },
+  };
+}
+
+// Run in the page before its own scripts.
+function keepErrors() {
+  window.quelmiraErrors = [];
+  window.addEventListener('error', (event) => window.quelmiraErrors.push(event.message));
+  window.addEventListener('unhandledrejection', (event) => window.quelmiraErrors.push(String(event.reason)));
+}
+
+// Polls check until it gives a value other than undefined or null, for at most seconds.
+export async function until(what, check, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await check();
+    if (value !== undefined && value !== null) {
+      return value;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`${what}: not within ${seconds} s`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Chromium, headless, with no X server: the page may write the clipboard (so that a test can set
+// it) and is given no permission to read it.
+async function startChromiumEngine() {
+  const browser = await launchChromium();
+  return {
+    name: 'chromium',
+    version: `Chromium ${browser.browser().version()}`,
+    async open(url, initScript) {
+      await browser.grantPermissions(['clipboard-write'], { origin: new URL(url).origin });
+      const page = await browser.newPage();
+      await page.addInitScript(initScript);
+      await page.goto(url);
+      await page.waitForSelector('#Command13');
+      const input = await fastInput(page);
+      return {
+        evaluate: (fn, arg) => page.evaluate(fn, arg),
+        perform: (actions) => input.perform(actions),
+        setClipboard: (text) => page.evaluate((value) => navigator.clipboard.writeText(value), text),
+        close: () => page.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
+
+// The keys that WebDriver names by code points of its own; any other key is the character it
+// types. Enter is the main keyboard's, NumpadEnter the keypad's.
+const webDriverKeys = {
+  Backspace: '\uE003',
+  Tab: '\uE004',
+  Enter: '\uE006',
+  NumpadEnter: '\uE007',
+  Shift: '\uE008',
+  Control: '\uE009',
+  Escape: '\uE00C',
+  Space: '\uE00D',
+};
+
+// The keys held for a press, in the order they go down: "Shift+Tab" is Shift, then Tab. A single
+// character is the key that types it, capitals and "+" included.
+function webDriverPress(name) {
+  if (name.length === 1) {
+    return [name];
+  }
+  return name.split('+').map((part) => {
+    const value = webDriverKeys[part] || (part.length === 1 ? part.toLowerCase() : undefined);
+    if (!value) {
+      throw new Error(`no key named ${name}`);
+    }
+    return value;
+  });
+}
+
+// WebDriver's actions for a list of presses and clicks: a keyboard and a mouse, one step of each
+// per tick, the other pausing.
+function webDriverActions(actions) {
+  const keys = [];
+  const mouse = [];
+  const tick = (key, pointer) => {
+    keys.push(key || { type: 'pause' });
+    mouse.push(pointer || { type: 'pause' });
+  };
+  for (const action of actions) {
+    if (action.click) {
+      const [x, y] = [Math.round(action.click.x), Math.round(action.click.y)];
+      tick(null, { type: 'pointerMove', x, y, origin: 'viewport' });
+      tick(null, { type: 'pointerDown', button: 0 });
+      tick(null, { type: 'pointerUp', button: 0 });
+    } else {
+      const held = webDriverPress(action.press);
+      held.forEach((value) => tick({ type: 'keyDown', value }));
+      [...held].reverse().forEach((value) => tick({ type: 'keyUp', value }));
+    }
+  }
+  return [
+    { type: 'key', id: 'keyboard', actions: keys },
+    { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: mouse },
+  ];
+}
+
+// Runs a program to its end, with input (if any) on its standard input; its output, or an error.
+function run(command, args, input) {
+  return new Promise((resolve, reject) => {
+    const stdin = input === undefined ? 'ignore' : 'pipe';
+    const child = spawn(command, args, { stdio: [stdin, 'pipe', 'inherit'] });
+    let output = '';
+    child.stdout.on('data', (chunk) => {
+      output += chunk;
+    });
+    child.on('error', reject);
+    // xclip -in leaves a child behind that holds the selection and its output open: the exit is
+    // awaited, not the end of the output.
+    child.on('exit', (code) => {
+      child.stdout.destroy();
+      if (code === 0) {
+        resolve(output);
+      } else {
+        reject(new Error(`${command} ${args.join(' ')}: exit status ${code}`));
+      }
+    });
+    if (child.stdin) {
+      child.stdin.end(input);
+    }
+  });
+}
+
+// The X clipboard set by another program, xclip, and read back until the X server has it.
+async function setXClipboard(text) {
+  await run('xclip', ['-selection', 'clipboard', '-in'], text);
+  await until('the clipboard set', async () => {
+    const now = await run('xclip', ['-selection', 'clipboard', '-out']).catch(() => null);
+    return now === text || null;
+  });
+}
+
+// Firefox ESR on the X server, so that its clipboard is the X server's.
+async function startFirefox() {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefoxPath,
+    headless: false,
+    defaultViewport: viewport,
+    protocolTimeout: 60_000,
+  });
+  return {
+    name: 'firefox',
+    version: (await browser.version()).replace(/^firefox\//, 'Firefox '),
+    async open(url, initScript) {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(initScript);
+      await page.goto(url);
+      await page.waitForSelector('#Command13');
+      // One BiDi input.performActions for a whole list: puppeteer's keyboard takes a command for
+      // each key.
+      const context = page.mainFrame().browsingContext;
+      return {
+        evaluate: (fn, arg) => page.evaluate(fn, arg),
+        perform: (actions) => context.performActions(webDriverActions(actions)),
+        setClipboard: setXClipboard,
+        close: () => page.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
+
+// A WebDriver client of the least this needs: JSON over HTTP with node's fetch. A command that
+// has no answer within a minute (an input the page left waiting on a prompt) fails.
+function webDriverClient(base) {
+  return async (method, path, body) => {
+    const response = await fetch(`${base}${path}`, {
+      method,
+      headers: body ? { 'Content-Type': 'application/json' } : {},
+      body: body ? JSON.stringify(body) : undefined,
+      signal: AbortSignal.timeout(60_000),
+    });
+    const { value } = await response.json();
+    if (!response.ok) {
+      throw new Error(`WebDriver ${method} ${path}: ${value.error}: ${value.message}`);
+    }
+    return value;
+  };
+}
+
+const freePort = () =>
+  new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+
+// Classic WebDriver has no script run before a page's own; this host in front of the page's
+// gives it one: every HTML page it passes on asks first for initScript (source text), which the
+// host serves.
+async function injectingHost(target, initScript) {
+  const scriptPath = '/quelmira-test-init-script.js';
+  const server = createServer(async (request, response) => {
+    if (request.url === scriptPath) {
+      response.writeHead(200, { 'Content-Type': 'text/javascript; charset=utf-8' });
+      response.end(initScript);
+      return;
+    }
+    try {
+      const answer = await fetch(new URL(request.url, target), { redirect: 'manual' });
+      const headers = Object.fromEntries(answer.headers);
+      delete headers['content-length'];
+      delete headers['content-encoding'];
+      let body = Buffer.from(await answer.arrayBuffer());
+      if ((headers['content-type'] || '').startsWith('text/html')) {
+        const html = body.toString('utf8');
+        body = Buffer.from(html.replace(/<head>/i, `$&<script src="${scriptPath}"></script>`));
+      }
+      response.writeHead(answer.status, headers).end(body);
+    } catch (error) {
+      response.writeHead(502).end(String(error));
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}${new URL(target).pathname}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// WebKitGTK's MiniBrowser, driven by WebKitWebDriver on the X server.
+async function startWebKit() {
+  const port = await freePort();
+  const driver = spawn(webKitDriverPath, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const ended = new Promise((resolve) => driver.on('exit', resolve));
+  const call = webDriverClient(`http://127.0.0.1:${port}`);
+  await until('WebKitWebDriver ready', () => call('GET', '/status').then((status) => status.ready || undefined, () => undefined));
+  const { sessionId, capabilities } = await call('POST', '/session', {
+    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { args: ['--automation'] } } },
+  });
+  const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
+  const hosts = [];
+  return {
+    name: 'webkit',
+    version: `WebKitGTK ${capabilities.browserVersion}`,
+    async open(url, initScript) {
+      const host = await injectingHost(url, initScript);
+      hosts.push(host);
+      await session('POST', '/url', { url: host.url });
+      await until('Form1', () => evaluateIn(session, () => document.getElementById('Command13') !== null || null));
+      // The window's frame around a viewport of the form's size.
+      const inner = await evaluateIn(session, () => [outerWidth - innerWidth, outerHeight - innerHeight]);
+      await session('POST', '/window/rect', { width: viewport.width + inner[0], height: viewport.height + inner[1] });
+      await until('the viewport resized', () =>
+        evaluateIn(session, ({ width, height }) => (innerWidth === width && innerHeight === height) || null, viewport));
+      return {
+        evaluate: (fn, arg) => evaluateIn(session, fn, arg),
+        perform: (actions) => session('POST', '/actions', { actions: webDriverActions(actions) }),
+        setClipboard: setXClipboard,
+        close: () => session('POST', '/url', { url: 'about:blank' }),
+      };
+    },
+    async close() {
+      await session('DELETE', '').catch(() => {});
+      driver.kill();
+      await ended;
+      await Promise.all(hosts.map((host) => host.close()));
+    },
+  };
+}
+
+// fn(arg) in the page, awaited there; what it gives, or what it throws, thrown here.
+async function evaluateIn(session, fn, arg) {
+  const script = `const done = arguments[arguments.length - 1];
+    const args = Array.prototype.slice.call(arguments, 0, -1);
+    Promise.resolve().then(() => (${fn})(...args)).then(
+      (value) => done({ value: value === undefined ? null : value }),
+      (error) => done({ error: String(error && error.stack ? error.stack : error) }));`;
+  const { value, error } = await session('POST', '/execute/async', { script, args: arg === undefined ? [] : [arg] });
+  if (error !== undefined) {
+    throw new Error(`in the page: ${error}`);
+  }
+  return value;
+}

@@ -9,8 +9,10 @@ import { after, before, test } from 'node:test';
 import {
   buttonCentres,
   cases,
+  fastInput,
   heard,
   pressKey,
+  repeats,
   resetForm1,
   setClipboard,
   settle,
@@ -49,35 +51,45 @@ test('the accessibility tree names the page and the buttons as the desktop windo
   );
 });
 
-// Each row: what is done, and the texts the live regions take on for it.
-const speechRows = [
-  ['2', ['2']],
-  ['Backspace', ['1.4142135623731']],
-  ['7', []],
-  ['click Command13', ['1.18920711500272']],
-  ['click Command12', []],
-  ['.', ['.']],
-  ['.', []],
-  ['1', ['.1']],
-  ['click Command12', []],
-  ['1', ['1']],
-  ['Backspace', ['1']],
-  ['Backspace', ['1']],
-];
-
-test('the live regions announce every change and every root, and nothing for an empty display', async () => {
-  await resetForm1(page, centres);
-  await heard(page);
-  for (const [action, texts] of speechRows) {
-    if (action.startsWith('click ')) {
-      await click(action.slice(6));
-    } else {
-      await pressKey(page, action);
+// The shared cases of what a screen reader hears (web_cases' "announcements"): after the keys
+// typed first, the key, "消" or the paste puts exactly the text announced into an empty live
+// region, or nothing. No text may be the same as the one heard before it, which Orca would drop:
+// the same result twice is heard twice, as is a second refusal.
+test('the live regions announce every change and every root once, and nothing for an empty display', async () => {
+  const input = await fastInput(page);
+  const listened = async ({ name, typedBefore }, action, announced) => {
+    await resetForm1(page, centres);
+    for (const key of typedBefore) {
+      await input.press(key);
     }
+    await heard(page);
+    await action();
     const said = await heard(page);
-    assert.deepEqual(said.texts, texts, action);
-    assert.deepEqual(said.replaced, [], `${action}: each text goes into an empty region`);
+    assert.deepEqual(said.texts, announced === null ? [] : [announced], name);
+    assert.deepEqual(said.replaced, [], `${name}: each text goes into an empty region`);
+  };
+  const { keys, clears, pastes } = all.announcements;
+  for (const row of keys) {
+    await listened(row, () => input.press(row.key), row.announced);
   }
+  for (const row of clears) {
+    await listened(row, () => click('Command12'), null);
+  }
+  for (const row of pastes) {
+    const paste = async () => {
+      await setClipboard(page, row.clipboard);
+      await page.keyboard.press('Control+V');
+      await settle(page);
+    };
+    await listened(row, paste, row.announced);
+  }
+  await setClipboard(page, 'x');
+  for (let count = 0; count < 2; count += 1) {
+    await page.keyboard.press('Control+V');
+    await settle(page);
+  }
+  assert.equal((await heard(page)).refusals, 2);
+  assert.deepEqual(await repeats(page), [], 'a text the same as the one before it');
   await click('Command12');
   assert.equal((await state(page)).spoken, '', 'an empty display leaves nothing to read');
 });

@@ -37,18 +37,49 @@ after(async () => {
 
 const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
 
+// The buttons lie in a toolbar of an application named by the title: screen readers hand an
+// application every key (NVDA's guide, Orca), and Orca a toolbar's buttons too, also when the
+// page loads with one of them focused (scripts/ci/screen-reader.sh listens to it).
 test('the accessibility tree names the page and the buttons as the desktop windows do', async () => {
   const cdp = await browser.newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
-  const buttons = nodes
-    .filter((node) => node.role && node.role.value === 'button' && !node.ignored)
-    .map((node) => node.name.value);
-  assert.deepEqual(buttons, all.buttons.map((button) => button.spokenName));
+  const shown = nodes.filter((node) => !node.ignored);
+  const buttons = shown.filter((node) => node.role && node.role.value === 'button');
+  assert.deepEqual(
+    buttons.map((node) => node.name.value),
+    all.buttons.map((button) => button.spokenName),
+  );
+  const byId = new Map(shown.map((node) => [node.nodeId, node]));
+  const ancestors = (node) => {
+    const found = [];
+    for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId)) {
+      found.push(`${up.role.value} ${up.name ? up.name.value : ''}`.trim());
+    }
+    return found;
+  };
+  for (const button of buttons) {
+    assert.deepEqual(ancestors(button).slice(0, 2), ['toolbar', 'application Quelmira'], button.name.value);
+  }
   assert.deepEqual(
     await page.evaluate(() => [document.documentElement.lang, document.title]),
     ['ja', 'Quelmira'],
   );
+});
+
+// What a finger on a touch screen or a reading of the screen finds where the display is drawn:
+// its text as a screen reader speaks it, not the hidden text drawn.
+test('the text a screen reader reads of the display lies where the display is drawn', async () => {
+  await resetForm1(page, centres);
+  for (const key of ['2', 'Backspace']) {
+    await pressKey(page, key);
+  }
+  const found = await page.evaluate(() => {
+    const box = document.getElementById('Label1').getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { text: hit.textContent.trim(), hidden: hit.closest('[aria-hidden="true"]') !== null };
+  });
+  assert.deepEqual(found, { text: '1.4142135623731', hidden: false });
 });
 
 // The shared cases of what a screen reader hears (web_cases' "announcements"): after the keys

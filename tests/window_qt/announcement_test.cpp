@@ -1,9 +1,10 @@
-// What a screen reader hears after each press: the display announces itself after every press
-// that changed it and after every root, once, with its new text (a long one shortened) and
-// without taking the focus; a press that changed nothing, or emptied the display, announces
-// nothing.
+// What a screen reader hears after each press: the shared cases of tests/model/announcement_cases.h
+// (once, with the new text, after every change and every root; nothing after a press that changed
+// nothing or emptied the display), each announced without taking the focus; and what the display
+// is to a screen reader.
 #include "form1_fixture.h"
 #include "screen_reader.h"
+#include "tests/model/announcement_cases.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -15,80 +16,39 @@ class AnnouncementTest : public Form1Fixture {
     Q_OBJECT
 
 private slots:
-    // typed: the keys before the one that is listened to; key: that key. announced: the display
-    // text heard after it, or nothing.
-    void keysAnnounceEveryChange_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QByteArray>("key");
-        QTest::addColumn<QStringList>("announced");
-        QTest::newRow("first digit") << QByteArray() << QByteArray("1") << QStringList{"1"};
-        QTest::newRow("second digit") << QByteArray("1") << QByteArray("6") << QStringList{"16"};
-        QTest::newRow("digit beyond what the label draws")
-            << QByteArray(300, '9') << QByteArray("5")
-            << QStringList{QString(40, u'9') + QStringLiteral("… 301 桁")};
-        QTest::newRow("point") << QByteArray("1") << QByteArray(".") << QStringList{"1."};
-        QTest::newRow("Backspace roots")
-            << QByteArray("16") << QByteArray("\b") << QStringList{"4"};
-        QTest::newRow("Enter on the root button")
-            << QByteArray("2") << QByteArray("\r") << QStringList{"1.4142135623731"};
-        QTest::newRow("root of nothing") << QByteArray() << QByteArray("\b") << QStringList{"0"};
-        QTest::newRow("root that gives the same text")
-            << QByteArray("1\b") << QByteArray("\b") << QStringList{"1"};
-        QTest::newRow("second point") << QByteArray("1.") << QByteArray(".") << QStringList{};
-        QTest::newRow("digit after a root")
-            << QByteArray("16\b") << QByteArray("5") << QStringList{};
-        QTest::newRow("point after a root")
-            << QByteArray("16\b") << QByteArray(".") << QStringList{};
-        QTest::newRow("letter") << QByteArray("16") << QByteArray("a") << QStringList{};
-        QTest::newRow("Tab") << QByteArray("16") << QByteArray("\t") << QStringList{};
-    }
+    // The shared cases (tests/model/announcement_cases.h), by their index.
+    void keysAnnounceEveryChange_data() { AddRows(KeyAnnouncementCases()); }
 
     void keysAnnounceEveryChange() {
-        QFETCH(QByteArray, typed);
-        QFETCH(QByteArray, key);
-        QFETCH(QStringList, announced);
-        checkAnnouncements([&] { Type(*form_, typed); }, [&] { Type(*form_, key); }, announced);
+        QFETCH(int, index);
+        const KeyAnnouncementCase& row = KeyAnnouncementCases()[static_cast<std::size_t>(index)];
+        checkAnnouncements([&] { Type(*form_, QByteArray::fromStdString(row.typedBefore)); },
+                           [&] { Type(*form_, QByteArray(1, row.key)); }, Heard(row.announced));
     }
 
-    // "消" has no key. An empty display has nothing to say: announced, it would be heard as the
-    // display's role alone ("notification").
-    void clearAnnouncesNothing_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::newRow("number") << QByteArray("16");
-        QTest::newRow("root") << QByteArray("16\b");
-        QTest::newRow("empty display") << QByteArray();
-    }
+    void clearAnnouncesNothing_data() { AddRows(ClearAnnouncementCases()); }
 
     void clearAnnouncesNothing() {
-        QFETCH(QByteArray, typed);
-        checkAnnouncements([&] { Type(*form_, typed); },
+        QFETCH(int, index);
+        const ClearAnnouncementCase& row =
+            ClearAnnouncementCases()[static_cast<std::size_t>(index)];
+        checkAnnouncements([&] { Type(*form_, row.typedBefore); },
                            [&] { Click(*form_, {QStringLiteral("Command12")}); }, {});
     }
 
-    // A paste shows its number once, not once per character, also where the display showed it
-    // already; a refused one says nothing.
-    void pasteAnnouncesOnce_data() {
-        QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QStringList>("announced");
-        QTest::newRow("number") << QByteArray("1") << "25.5" << QStringList{"25.5"};
-        QTest::newRow("exponent form") << QByteArray("1") << "1e5" << QStringList{"100000"};
-        QTest::newRow("after a root") << QByteArray("16\b") << "9" << QStringList{"9"};
-        QTest::newRow("the number shown") << QByteArray("16") << "16" << QStringList{"16"};
-        QTest::newRow("refused") << QByteArray("1") << "1,6" << QStringList{};
-    }
+    void pasteAnnouncesOnce_data() { AddRows(PasteAnnouncementCases()); }
 
     void pasteAnnouncesOnce() {
-        QFETCH(QByteArray, typed);
-        QFETCH(QString, clipboard);
-        QFETCH(QStringList, announced);
+        QFETCH(int, index);
+        const PasteAnnouncementCase& row =
+            PasteAnnouncementCases()[static_cast<std::size_t>(index)];
         checkAnnouncements(
             [&] {
-                Type(*form_, typed);
-                QGuiApplication::clipboard()->setText(clipboard);
+                Type(*form_, row.typedBefore);
+                QGuiApplication::clipboard()->setText(QString::fromStdU16String(row.clipboard));
             },
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_V, Qt::ControlModifier); },
-            announced);
+            Heard(row.announced));
     }
 
     // A million digits: every press would have a screen reader queue the whole number. It hears
@@ -128,6 +88,17 @@ private slots:
     }
 
 private:
+    template <typename Case> static void AddRows(const std::vector<Case>& cases) {
+        QTest::addColumn<int>("index");
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            QTest::newRow(cases[index].name) << static_cast<int>(index);
+        }
+    }
+
+    static QStringList Heard(const std::optional<std::u16string>& announced) {
+        return announced ? QStringList{QString::fromStdU16String(*announced)} : QStringList{};
+    }
+
     // Runs before unheard, then press while a screen reader listens. The press must announce
     // exactly the texts given, each from Label1 and with the focus already where the press left
     // it (on a button), so that the display is the last thing said.

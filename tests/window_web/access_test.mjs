@@ -10,8 +10,10 @@ import {
   alertShown,
   buttonCentres,
   cases,
+  fastInput,
   heard,
   pressKey,
+  repeats,
   resetForm1,
   saidSomething,
   setClipboard,
@@ -36,49 +38,90 @@ after(async () => {
 
 const click = (name) => page.mouse.click(centres[name].x, centres[name].y);
 
+// The buttons lie in a toolbar of an application named by the title: screen readers hand an
+// application every key (NVDA's guide, Orca), and Orca a toolbar's buttons too, also when the
+// page loads with one of them focused (scripts/ci/screen-reader.sh listens to it).
 test('the accessibility tree names the page and the buttons as the desktop windows do', async () => {
   const cdp = await browser.newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
-  const buttons = nodes
-    .filter((node) => node.role && node.role.value === 'button' && !node.ignored)
-    .map((node) => node.name.value);
-  assert.deepEqual(buttons, all.buttons.map((button) => button.spokenName));
+  const shown = nodes.filter((node) => !node.ignored);
+  const buttons = shown.filter((node) => node.role && node.role.value === 'button');
+  assert.deepEqual(
+    buttons.map((node) => node.name.value),
+    all.buttons.map((button) => button.spokenName),
+  );
+  const byId = new Map(shown.map((node) => [node.nodeId, node]));
+  const ancestors = (node) => {
+    const found = [];
+    for (let up = byId.get(node.parentId); up; up = byId.get(up.parentId)) {
+      found.push(`${up.role.value} ${up.name ? up.name.value : ''}`.trim());
+    }
+    return found;
+  };
+  for (const button of buttons) {
+    assert.deepEqual(ancestors(button).slice(0, 2), ['toolbar', 'application Quelmira'], button.name.value);
+  }
   assert.deepEqual(
     await page.evaluate(() => [document.documentElement.lang, document.title]),
     ['ja', 'Quelmira'],
   );
 });
 
-// Each row: what is done, and the texts the live regions take on for it.
-const speechRows = [
-  ['2', ['2']],
-  ['Backspace', ['1.4142135623731']],
-  ['7', []],
-  ['click Command13', ['1.18920711500272']],
-  ['click Command12', []],
-  ['.', ['.']],
-  ['.', []],
-  ['1', ['.1']],
-  ['click Command12', []],
-  ['1', ['1']],
-  ['Backspace', ['1']],
-  ['Backspace', ['1']],
-];
-
-test('the live regions announce every change and every root, and nothing for an empty display', async () => {
+// What a finger on a touch screen or a reading of the screen finds where the display is drawn:
+// its text as a screen reader speaks it, not the hidden text drawn.
+test('the text a screen reader reads of the display lies where the display is drawn', async () => {
   await resetForm1(page, centres);
-  await heard(page);
-  for (const [action, texts] of speechRows) {
-    if (action.startsWith('click ')) {
-      await click(action.slice(6));
-    } else {
-      await pressKey(page, action);
-    }
-    const said = await heard(page);
-    assert.deepEqual(said.texts, texts, action);
-    assert.deepEqual(said.replaced, [], `${action}: each text goes into an empty region`);
+  for (const key of ['2', 'Backspace']) {
+    await pressKey(page, key);
   }
+  const found = await page.evaluate(() => {
+    const box = document.getElementById('Label1').getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { text: hit.textContent.trim(), hidden: hit.closest('[aria-hidden="true"]') !== null };
+  });
+  assert.deepEqual(found, { text: '1.4142135623731', hidden: false });
+});
+
+// The shared cases of what a screen reader hears (web_cases' "announcements"): after the keys
+// typed first, the key, "消" or the paste puts exactly the text announced into an empty live
+// region, or nothing. No text may be the same as the one heard before it, which Orca would drop:
+// the same result twice is heard twice, as is a second refusal.
+test('the live regions announce every change and every root once, and nothing for an empty display', async () => {
+  const input = await fastInput(page);
+  const listened = async ({ name, typedBefore }, action, announced) => {
+    await resetForm1(page, centres);
+    for (const key of typedBefore) {
+      await input.press(key);
+    }
+    await heard(page);
+    await action();
+    const said = await heard(page);
+    assert.deepEqual(said.texts, announced === null ? [] : [announced], name);
+    assert.deepEqual(said.replaced, [], `${name}: each text goes into an empty region`);
+  };
+  const { keys, clears, pastes } = all.announcements;
+  for (const row of keys) {
+    await listened(row, () => input.press(row.key), row.announced);
+  }
+  for (const row of clears) {
+    await listened(row, () => click('Command12'), null);
+  }
+  for (const row of pastes) {
+    const paste = async () => {
+      await setClipboard(page, row.clipboard);
+      await page.keyboard.press('Control+V');
+      await settle(page);
+    };
+    await listened(row, paste, row.announced);
+  }
+  await setClipboard(page, 'x');
+  for (let count = 0; count < 2; count += 1) {
+    await page.keyboard.press('Control+V');
+    await settle(page);
+  }
+  assert.equal((await heard(page)).refusals, 2);
+  assert.deepEqual(await repeats(page), [], 'a text the same as the one before it');
   await click('Command12');
   assert.equal((await state(page)).spoken, '', 'an empty display leaves nothing to read');
 });

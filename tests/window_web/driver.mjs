@@ -169,7 +169,7 @@ export async function startForm1() {
 }
 
 // What a user and a screen reader get of the page: the text the label draws, the focused
-// control, and what the live regions last said.
+// control, and what the live regions last said (as heard: without blanks around it).
 export function state(page) {
   return page.evaluate(() => {
     const display = document.getElementById('Label1');
@@ -177,7 +177,7 @@ export function state(page) {
     return {
       display: display.querySelector('.shown').textContent,
       focus: document.activeElement ? document.activeElement.id : '',
-      spoken: spoken.join(''),
+      spoken: spoken.join('').trim(),
     };
   });
 }
@@ -211,24 +211,36 @@ export async function resetForm1(page, centres) {
   }
 }
 
-// Starts counting what the page says: every text put into the display's live regions, and every
-// refusal alert shown. heard() gives what was said since the last call. The regions are compared
-// as a task leaves them, as the browser's accessibility tree sees them: a text that takes the
-// place of another, the same above all, may well not be spoken, so replaced lists any text a new
-// one took the place of, which an announcement into an empty region leaves empty.
+// Starts counting what the page says: every text put into the display's live regions, as heard
+// (without blanks around it), and every refusal alert shown. heard() gives what was said since the
+// last call. The regions are compared as a task leaves them, as the browser's accessibility tree
+// sees them: a text that takes the place of another, the same above all, may well not be spoken,
+// so replaced lists any text a new one took the place of, which an announcement into an empty
+// region leaves empty. A screen reader may also drop a text that is the same as the last one it
+// heard from any live region (Orca does): repeats() gives every text, as put into a live region
+// (the refusal's alert included), that was the same, character for character, as the one before.
 export function listen(page) {
   return page.evaluate(() => {
     const said = { texts: [], replaced: [], refusals: 0 };
+    const live = { last: null, repeats: [] };
     window.quelmiraSaid = said;
+    window.quelmiraLive = live;
+    const put = (text) => {
+      if (text === live.last) {
+        live.repeats.push(text);
+      }
+      live.last = text;
+    };
     const display = document.getElementById('Label1');
     const before = new Map();
     const regions = new MutationObserver((records) => {
       for (const region of new Set(records.map((record) => record.target))) {
         const [was, is] = [before.get(region), region.textContent];
         if (is !== '' && is !== was) {
-          said.texts.push(is);
+          said.texts.push(is.trim());
+          put(is);
           if (was !== '') {
-            said.replaced.push(was);
+            said.replaced.push(was.trim());
           }
         }
         before.set(region, is);
@@ -239,9 +251,10 @@ export function listen(page) {
       regions.observe(region, { childList: true });
     }
     const refusal = document.querySelector('.refusal');
-    new MutationObserver((records) => {
-      for (const record of records) {
-        said.refusals += record.addedNodes.length > 0 && refusal.textContent !== '' ? 1 : 0;
+    new MutationObserver(() => {
+      if (refusal.textContent !== '') {
+        said.refusals += 1;
+        put(refusal.textContent);
       }
     }).observe(refusal, { childList: true });
   });
@@ -253,6 +266,10 @@ export function heard(page) {
     Object.assign(window.quelmiraSaid, { texts: [], replaced: [], refusals: 0 });
     return said;
   });
+}
+
+export function repeats(page) {
+  return page.evaluate(() => window.quelmiraLive.repeats.splice(0));
 }
 
 // Puts text on the clipboard, as another program would (the context needs clipboard-write).

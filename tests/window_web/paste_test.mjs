@@ -44,7 +44,7 @@ test('a refused paste shows its sign and says it', async () => {
   const sign = await page.evaluate(() => {
     const refusal = document.querySelector('.refusal');
     const box = refusal.getBoundingClientRect();
-    return { role: refusal.getAttribute('role'), text: refusal.textContent, width: box.width };
+    return { role: refusal.getAttribute('role'), text: refusal.textContent.trim(), width: box.width };
   });
   assert.equal(sign.role, 'alert');
   assert.equal(sign.text, '数でないため貼り付けられません');

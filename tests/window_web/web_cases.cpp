@@ -9,7 +9,10 @@
 // - "long": a million digits, with what the label draws of them, what is spoken and their root;
 // - "buttons" and "display": each button's name, spoken name and place in twips, the display's
 //   place and the client area, from the control table;
-// - "tooltips": displays pasted, with the tooltip the core gives for each.
+// - "tooltips": displays pasted, with the tooltip the core gives for each;
+// - "announcements": the shared cases of what a screen reader hears after keys, "消" and pastes
+//   (tests/model/announcement_cases.h), each text or null for nothing heard.
+#include "tests/model/announcement_cases.h"
 #include "tests/model/model_actions.h"
 #include "tests/model/paste_cases.h"
 #include "window/abbreviated_text.h"
@@ -22,8 +25,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace quelmira::test;
@@ -54,6 +59,10 @@ std::string KeyFor(char character) {
     switch (character) {
     case '\b':
         return "Backspace";
+    case '\r':
+        return "Enter";
+    case '\t':
+        return "Tab";
     case '\x1b':
         return "Escape";
     default:
@@ -112,11 +121,11 @@ void WriteSequences() {
     std::cout << "]";
 }
 
-// The keys to type for typedAfter's characters.
-std::string KeysJson(const char* typed) {
+// The keys to type for characters of the shared cases.
+std::string KeysJson(std::string_view typed) {
     std::string out = "[";
-    for (const char* c = typed; *c != '\0'; ++c) {
-        out += (c == typed ? "" : ",") + Json(KeyFor(*c));
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        out += (i == 0 ? "" : ",") + Json(KeyFor(typed[i]));
     }
     return out + "]";
 }
@@ -188,6 +197,40 @@ void WriteRoots() {
     std::cout << "]";
 }
 
+// A text, or null for none.
+std::string OptionalJson(const std::optional<std::u16string>& text) {
+    return text ? Json(std::u16string_view(*text)) : "null";
+}
+
+void WriteAnnouncements() {
+    std::cout << "\"announcements\":{\"keys\":[";
+    const char* between = "";
+    for (const KeyAnnouncementCase& row : KeyAnnouncementCases()) {
+        std::cout << between << "{\"name\":" << Json(std::string_view(row.name))
+                  << ",\"typedBefore\":" << KeysJson(row.typedBefore)
+                  << ",\"key\":" << Json(KeyFor(row.key))
+                  << ",\"announced\":" << OptionalJson(row.announced) << "}";
+        between = ",";
+    }
+    std::cout << "],\"clears\":[";
+    between = "";
+    for (const ClearAnnouncementCase& row : ClearAnnouncementCases()) {
+        std::cout << between << "{\"name\":" << Json(std::string_view(row.name))
+                  << ",\"typedBefore\":" << KeysJson(row.typedBefore) << "}";
+        between = ",";
+    }
+    std::cout << "],\"pastes\":[";
+    between = "";
+    for (const PasteAnnouncementCase& row : PasteAnnouncementCases()) {
+        std::cout << between << "{\"name\":" << Json(std::string_view(row.name))
+                  << ",\"typedBefore\":" << KeysJson(row.typedBefore)
+                  << ",\"clipboard\":" << Json(row.clipboard)
+                  << ",\"announced\":" << OptionalJson(row.announced) << "}";
+        between = ",";
+    }
+    std::cout << "]}";
+}
+
 void WriteLong() {
     constexpr std::string_view kPattern = "1234567890";
     constexpr int kRepeat = 100'000;
@@ -252,6 +295,8 @@ int main() {
     WriteButtons();
     std::cout << ",";
     WriteTooltips();
+    std::cout << ",";
+    WriteAnnouncements();
     std::cout << "}\n";
     return 0;
 }

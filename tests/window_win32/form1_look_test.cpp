@@ -4,6 +4,7 @@
 #include "form1_window.h"
 #include "recorded_annotations.h"
 #include "recorded_events.h"
+#include "tests/model/announcement_cases.h"
 #include "window/win32/fonts.h"
 
 #include <algorithm>
@@ -410,6 +411,30 @@ TEST_F(AnnotatedForm1Test, DisplayIsNamedByItsTextAndIsALiveRegion) {
     EXPECT_EQ(live->value.vt, VT_I4);
     EXPECT_EQ(live->value.lVal, 1) << "polite";
 }
+
+// The shared cases of what a screen reader hears after a key (tests/model/announcement_cases.h):
+// one live-region event of the display, which is then named by the text announced, or none.
+class KeyAnnouncementTest : public AnnotatedForm1Test,
+                            public testing::WithParamInterface<KeyAnnouncementCase> {};
+
+TEST_P(KeyAnnouncementTest, OnceWithTheNewTextOrNotAtAll) {
+    const KeyAnnouncementCase& row = GetParam();
+    Type(row.typedBefore);
+    const WinEventLog events(form_->Label1());
+    ASSERT_TRUE(events.Hooked());
+    Type(std::string(1, row.key));
+    Settle();
+    EXPECT_EQ(events.Of(EVENT_OBJECT_LIVEREGIONCHANGED), row.announced ? 1 : 0);
+    if (row.announced) {
+        EXPECT_EQ(annotations_.AskServer(form_->Label1(), kNameProperty),
+                  std::wstring(row.announced->begin(), row.announced->end()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, KeyAnnouncementTest, testing::ValuesIn(KeyAnnouncementCases()),
+                         [](const testing::TestParamInfo<KeyAnnouncementCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Form1LookTest, EveryChangeIsAnnounced) {
     Type(std::string(300, '7'));

@@ -62,7 +62,7 @@ export function buildForm1(core, document) {
   const scale = scaler(layout.clientArea);
 
   document.title = layout.title;
-  form.querySelector('h1').textContent = layout.title;
+  document.getElementById('title').textContent = layout.title;
   setShape(root, layout);
   setColours(root, layout);
   scale.place(display, layout.display.rect);

@@ -92,7 +92,7 @@ test('the live regions announce every change and every root once, and nothing fo
   const listened = async ({ name, typedBefore }, action, announced) => {
     await resetForm1(page, centres);
     for (const key of typedBefore) {
-      await input.press(key);
+      await input.perform([{ press: key }]);
     }
     await heard(page);
     await action();
@@ -102,7 +102,7 @@ test('the live regions announce every change and every root once, and nothing fo
   };
   const { keys, clears, pastes } = all.announcements;
   for (const row of keys) {
-    await listened(row, () => input.press(row.key), row.announced);
+    await listened(row, () => input.perform([{ press: row.key }]), row.announced);
   }
   for (const row of clears) {
     await listened(row, () => click('Command12'), null);
@@ -111,16 +111,19 @@ test('the live regions announce every change and every root once, and nothing fo
     const paste = async () => {
       await setClipboard(page, row.clipboard);
       await page.keyboard.press('Control+V');
-      await settle(page);
+      await saidSomething(page);
     };
     await listened(row, paste, row.announced);
   }
   await setClipboard(page, 'x');
+  let refusals = 0;
   for (let count = 0; count < 2; count += 1) {
+    await heard(page);
     await page.keyboard.press('Control+V');
-    await settle(page);
+    await saidSomething(page);
+    refusals += (await heard(page)).refusals;
   }
-  assert.equal((await heard(page)).refusals, 2);
+  assert.equal(refusals, 2);
   assert.deepEqual(await repeats(page), [], 'a text the same as the one before it');
   await click('Command12');
   assert.equal((await state(page)).spoken, '', 'an empty display leaves nothing to read');

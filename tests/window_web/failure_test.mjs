@@ -50,7 +50,9 @@ async function sayingOf(page, action) {
   await action();
   await saidSomething(page);
   const said = await heard(page);
-  return { alert: await page.evaluate(() => document.querySelector('.refusal').textContent), said };
+  // The alert's text as it is read: every other one ends with a blank that screen readers skip.
+  const alert = await page.evaluate(() => document.querySelector('.refusal').textContent.trim());
+  return { alert, said };
 }
 
 const alerted = (alert) => ({ alert, said: { texts: [], replaced: [], refusals: 1 } });

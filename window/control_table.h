@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quelmira {
@@ -101,6 +102,53 @@ constexpr std::array<ButtonRow, 13> kButtons{{
     {"Command12", u"消", {8880, 2280, 1455, 1335}, u"消去", kButtonFont, Operation::ClearEntry, 0},
     {"Command13", u"√", {7440, 3720, 2895, 1335}, u"平方根", kButtonFont, Operation::TakeRoot, 0},
 }};
+
+// Where the controls stand in one arrangement of the form, and how large their captions are.
+struct Arrangement {
+    TwipsRect clientArea;
+    TwipsRect display;
+    FontSetting displayFont;
+    std::array<TwipsRect, kButtons.size()> buttons; // in the order of kButtons
+    FontSetting buttonFont;
+};
+
+// The desktop window's arrangement, as the rows above give it.
+constexpr Arrangement DesktopArrangement() {
+    Arrangement desktop{kClientArea, kLabel1Rect, kDisplayFont, {}, kButtonFont};
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        desktop.buttons[index] = kButtons[index].rect;
+    }
+    return desktop;
+}
+
+// A form taller than wide (the web page on a phone held upright) arranges the same controls as
+// a keypad for the thumb: the display across the top, the digits in three columns in reading
+// order as on a phone's dial pad, "0", "." and "消" below them, and the wide "√" across the
+// bottom, where the thumb rests. The client area is a 360 by 640 pixel screen; the page stretches
+// it to the screen it has. The display keeps the desktop's share of its width for its digits,
+// so that it shows as many of them; the captions are the size a phone's keypad gives its keys.
+inline constexpr int kUprightColumn[] = {120, 1875, 3630};
+inline constexpr int kUprightRow[] = {1680, 3261, 4842, 6423, 8004};
+constexpr TwipsRect UprightKey(int column, int row, int columns = 1) {
+    constexpr int kWidth = 1650;
+    constexpr int kGap = 105;
+    return {kUprightColumn[column], kUprightRow[row], columns * kWidth + (columns - 1) * kGap,
+            1476};
+}
+
+constexpr Arrangement kUprightArrangement{
+    {0, 0, 5400, 9600},
+    {120, 120, 5160, 1455},
+    {50.25, 700, 0},
+    {{
+        UprightKey(0, 0), UprightKey(1, 0), UprightKey(2, 0), // １ ２ ３
+        UprightKey(0, 1), UprightKey(1, 1), UprightKey(2, 1), // ４ ５ ６
+        UprightKey(0, 2), UprightKey(1, 2), UprightKey(2, 2), // ７ ８ ９
+        UprightKey(0, 3), UprightKey(1, 3), UprightKey(2, 3), // ０ . 消
+        UprightKey(0, 4, 3),                                  // √
+    }},
+    {40, 700, 0},
+};
 
 // The display's context menu.
 inline constexpr char16_t kCopyCaption[] = u"コピー";

@@ -49,15 +49,25 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-class LayoutTest : public testing::TestWithParam<int> {};
+struct LayoutCase {
+    const char* name;
+    Arrangement arrangement;
+    int dpi;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name << " at " << c.dpi << " DPI";
+}
+
+class LayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTest, ControlsStayInsideAndApart) {
-    const int dpi = GetParam();
-    std::vector<PixelRect> controls{At(kLabel1Rect, dpi)};
-    for (const ButtonRow& row : kButtons) {
-        controls.push_back(At(row.rect, dpi));
+    const auto& [name, arrangement, dpi] = GetParam();
+    std::vector<PixelRect> controls{At(arrangement.display, dpi)};
+    for (const TwipsRect& button : arrangement.buttons) {
+        controls.push_back(At(button, dpi));
     }
-    const PixelRect client = At(kClientArea, dpi);
+    const PixelRect client = At(arrangement.clientArea, dpi);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         EXPECT_GE(controls[i].left, 0) << i;
         EXPECT_GE(controls[i].top, 0) << i;
@@ -69,7 +79,24 @@ TEST_P(LayoutTest, ControlsStayInsideAndApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest, testing::Values(96, 120, 144, 168, 192, 288));
+INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest,
+                         testing::Values(LayoutCase{"desktop", DesktopArrangement(), 96},
+                                         LayoutCase{"desktop", DesktopArrangement(), 120},
+                                         LayoutCase{"desktop", DesktopArrangement(), 144},
+                                         LayoutCase{"desktop", DesktopArrangement(), 168},
+                                         LayoutCase{"desktop", DesktopArrangement(), 192},
+                                         LayoutCase{"desktop", DesktopArrangement(), 288},
+                                         LayoutCase{"upright", kUprightArrangement, 96},
+                                         LayoutCase{"upright", kUprightArrangement, 144}));
+
+// On the 360 by 640 screen the upright client area stands for, every key is at least 64 pixels
+// each way, as large a target as a thumb needs.
+TEST(UprightArrangement, KeysFitAThumb) {
+    for (const TwipsRect& key : kUprightArrangement.buttons) {
+        EXPECT_GE(Pixels(key.width), 64);
+        EXPECT_GE(Pixels(key.height), 64);
+    }
+}
 
 } // namespace
 } // namespace quelmira

@@ -9,6 +9,7 @@
 // - "long": a million digits, with what the label draws of them, what is spoken and their root;
 // - "buttons" and "display": each button's name, spoken name and place in twips, the display's
 //   place and the client area, from the control table;
+// - "arrangements": both arrangements of the form from the control table, caption sizes included;
 // - "tooltips": displays pasted, with the tooltip the core gives for each;
 // - "announcements": the shared cases of what a screen reader hears after keys, "消" and pastes
 //   (tests/model/announcement_cases.h), each text or null for nothing heard.
@@ -268,6 +269,32 @@ void WriteButtons() {
               << ",\"clientArea\":" << RectJson(quelmira::kClientArea);
 }
 
+// A font's size in twips (20 to a point), as the page sizes its captions.
+long FontTwips(const quelmira::FontSetting& font) {
+    return std::lround(font.points * 20);
+}
+
+std::string ArrangementJson(const quelmira::Arrangement& arrangement) {
+    std::string json = "{\"clientArea\":" + RectJson(arrangement.clientArea) +
+                       ",\"display\":" + RectJson(arrangement.display) +
+                       ",\"displayFont\":" + std::to_string(FontTwips(arrangement.displayFont)) +
+                       ",\"buttonFont\":" + std::to_string(FontTwips(arrangement.buttonFont)) +
+                       ",\"buttons\":[";
+    const char* between = "";
+    for (const quelmira::TwipsRect& rect : arrangement.buttons) {
+        json += between + RectJson(rect);
+        between = ",";
+    }
+    return json + "]}";
+}
+
+// Both arrangements of the form, with the size of their captions in twips: the desktop's, and
+// the upright one of a form taller than wide.
+void WriteArrangements() {
+    std::cout << "\"arrangements\":{\"desktop\":" << ArrangementJson(quelmira::DesktopArrangement())
+              << ",\"upright\":" << ArrangementJson(quelmira::kUprightArrangement) << "}";
+}
+
 void WriteTooltips() {
     std::cout << "\"tooltips\":[";
     const char* between = "";
@@ -293,6 +320,8 @@ int main() {
     WriteLong();
     std::cout << ",";
     WriteButtons();
+    std::cout << ",";
+    WriteArrangements();
     std::cout << ",";
     WriteTooltips();
     std::cout << ",";

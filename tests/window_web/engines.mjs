@@ -5,13 +5,18 @@
 // (chromium when unset); Firefox and WebKitGTK run on the X server that with_x.sh starts, where
 // the clipboard is set with xclip, as another program sets it.
 //
-// An engine: { name, version, open(url, { initScript }), close() }. open loads the page, with
-// initScript (a function) run in it before the page's own scripts, and returns once Form1 stands.
+// An engine: { name, version, open(url, { initScript, viewport, ready }), close() }. open loads
+// the page, with initScript (a function) run in it before the page's own scripts, in a viewport
+// of the size given (the form's own unless given), and returns once the element that ready
+// selects is there (Form1 standing, #Command13, unless given).
 // A page: evaluate(fn, arg), as Playwright's; perform(actions), a list of { press: name } (a key
 // as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
 // pressed there, in CSS pixels of the viewport), sent in order as the browser's input, in as few
 // round trips as the engine allows, and done when the page has handled them; setClipboard(text);
-// errors(), what the page's scripts threw or rejected; close().
+// setViewport({ width, height }), which gives the viewport's size got (a WebKitGTK window has a
+// least width: a narrower one is not got); screenshot(), the viewport as PNG (device pixels),
+// drawn after the page's last change; errors(), what the page's scripts threw or rejected;
+// close().
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import puppeteer from 'puppeteer-core';
@@ -32,10 +37,19 @@ export async function startEngine(name = engineName) {
   const engine = await start();
   return {
     ...engine,
-    async open(url, { initScript } = {}) {
+    async open(url, { initScript, viewport: size = viewport, ready = '#Command13' } = {}) {
       const source = `(${keepErrors})();${initScript ? `(${initScript})();` : ''}`;
-      const page = await engine.open(url, source);
-      return { ...page, errors: () => page.evaluate(() => window.quelmiraErrors) };
+      const page = await engine.open(url, source, size, ready);
+      return {
+        ...page,
+        errors: () => page.evaluate(() => window.quelmiraErrors),
+        async screenshot() {
+          // Two frames: the change drawn, and that frame the one shown (a WebKitGTK screenshot
+          // may give the frame before).
+          await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
+          return Buffer.from(await page.screenshot());
+        },
+      };
     },
   };
 }
@@ -69,17 +83,23 @@ async function startChromiumEngine() {
   return {
     name: 'chromium',
     version: `Chromium ${browser.browser().version()}`,
-    async open(url, initScript) {
+    async open(url, initScript, size, ready) {
       await browser.grantPermissions(['clipboard-write'], { origin: new URL(url).origin });
       const page = await browser.newPage();
+      await page.setViewportSize(size);
       await page.addInitScript(initScript);
       await page.goto(url);
-      await page.waitForSelector('#Command13');
+      await page.waitForSelector(ready);
       const input = await fastInput(page);
       return {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         perform: (actions) => input.perform(actions),
         setClipboard: (text) => page.evaluate((value) => navigator.clipboard.writeText(value), text),
+        async setViewport(wanted) {
+          await page.setViewportSize(wanted);
+          return viewportOf(page.evaluate.bind(page));
+        },
+        screenshot: () => page.screenshot(),
         close: () => page.close(),
       };
     },
@@ -189,11 +209,12 @@ async function startFirefox() {
   return {
     name: 'firefox',
     version: (await browser.version()).replace(/^firefox\//, 'Firefox '),
-    async open(url, initScript) {
+    async open(url, initScript, size, ready) {
       const page = await browser.newPage();
+      await page.setViewport(size);
       await page.evaluateOnNewDocument(initScript);
       await page.goto(url);
-      await page.waitForSelector('#Command13');
+      await page.waitForSelector(ready);
       // One BiDi input.performActions for a whole list: puppeteer's keyboard takes a command for
       // each key.
       const context = page.mainFrame().browsingContext;
@@ -201,6 +222,11 @@ async function startFirefox() {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         perform: (actions) => context.performActions(webDriverActions(actions)),
         setClipboard: setXClipboard,
+        async setViewport(wanted) {
+          await page.setViewport(wanted);
+          return viewportOf(page.evaluate.bind(page));
+        },
+        screenshot: () => page.screenshot(),
         close: () => page.close(),
       };
     },
@@ -284,20 +310,33 @@ async function startWebKit() {
   return {
     name: 'webkit',
     version: `WebKitGTK ${capabilities.browserVersion}`,
-    async open(url, initScript) {
+    async open(url, initScript, size, ready) {
       const host = await injectingHost(url, initScript);
       hosts.push(host);
       await session('POST', '/url', { url: host.url });
-      await until('Form1', () => evaluateIn(session, () => document.getElementById('Command13') !== null || null));
-      // The window's frame around a viewport of the form's size.
-      const inner = await evaluateIn(session, () => [outerWidth - innerWidth, outerHeight - innerHeight]);
-      await session('POST', '/window/rect', { width: viewport.width + inner[0], height: viewport.height + inner[1] });
-      await until('the viewport resized', () =>
-        evaluateIn(session, ({ width, height }) => (innerWidth === width && innerHeight === height) || null, viewport));
+      await until('Form1', () => evaluateIn(session, (selector) => document.querySelector(selector) !== null || null, ready));
+      const evaluate = (fn, arg) => evaluateIn(session, fn, arg);
+      // The window's frame around a viewport of the size asked for.
+      const setViewport = async (wanted) => {
+        const inner = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
+        await session('POST', '/window/rect', { width: wanted.width + inner[0], height: wanted.height + inner[1] });
+        const got = (now) => now.width === wanted.width && now.height === wanted.height;
+        // A size the window cannot take is not got: the size it settled at is given then.
+        return until('the viewport resized', async () => {
+          const now = await viewportOf(evaluate);
+          return got(now) ? now : null;
+        }, 5).catch(() => viewportOf(evaluate));
+      };
+      const reached = await setViewport(size);
+      if (size === viewport && (reached.width !== size.width || reached.height !== size.height)) {
+        throw new Error(`a viewport of ${JSON.stringify(reached)}, not the form's size`);
+      }
       return {
-        evaluate: (fn, arg) => evaluateIn(session, fn, arg),
+        evaluate,
         perform: (actions) => session('POST', '/actions', { actions: webDriverActions(actions) }),
         setClipboard: setXClipboard,
+        setViewport,
+        screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
         close: () => session('POST', '/url', { url: 'about:blank' }),
       };
     },
@@ -308,6 +347,11 @@ async function startWebKit() {
       await Promise.all(hosts.map((host) => host.close()));
     },
   };
+}
+
+// The viewport's size in CSS pixels.
+function viewportOf(evaluate) {
+  return evaluate(() => ({ width: innerWidth, height: innerHeight }));
 }
 
 // fn(arg) in the page, awaited there; what it gives, or what it throws, thrown here.

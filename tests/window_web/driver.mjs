@@ -31,12 +31,19 @@ const types = {
 //   headers      a function of the file's name giving more headers to send with it
 //   redirects    { path: address }: 301 Moved Permanently there
 //   cleanUrls    a path ending in .html redirected (308) to the path without it, which serves it
+//   held         a function of the path: true holds the answer back until release() is called
+//                (a slow network in front of those files), as many requests as come
 export async function servePage(host = {}) {
   host.folders ??= { '/': pageFolder };
   const requests = [];
-  const server = createServer((request, response) => {
+  const waiting = [];
+  let released = false;
+  const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     requests.push(path);
+    if (!released && host.held?.(path)) {
+      await new Promise((resolve) => waiting.push(resolve));
+    }
     const clean = host.cleanUrls && path.endsWith('.html') && path.slice(0, -5);
     const moved = host.redirects?.[path] ?? clean;
     if (moved) {
@@ -64,6 +71,12 @@ export async function servePage(host = {}) {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
     host,
+    // How many requests are held now, and every one of them answered, and any later one at once.
+    held: () => waiting.length,
+    release() {
+      released = true;
+      waiting.splice(0).forEach((resolve) => resolve());
+    },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

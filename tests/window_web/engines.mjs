@@ -8,7 +8,8 @@
 // An engine: { name, version, open(url, { initScript, viewport, ready }), close() }. open loads
 // the page, with initScript (a function) run in it before the page's own scripts, in a viewport
 // of the size given (the form's own unless given), and returns once the element that ready
-// selects is there (Form1 standing, #Command13, unless given).
+// selects is there (Form1 standing, #Command13, unless given); with whileLoading, without
+// waiting for the page's load (its modules may still be on their way).
 // A page: evaluate(fn, arg), as Playwright's; perform(actions), a list of { press: name } (a key
 // as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
 // pressed there, in CSS pixels of the viewport), sent in order as the browser's input, in as few
@@ -29,17 +30,19 @@ const webKitDriverPath = process.env.QUELMIRA_WEBKIT_DRIVER || '/usr/bin/WebKitW
 // The viewport of every engine's page: the form's own size, as the Chromium tests have it.
 const viewport = { width: 694, height: 346 };
 
-export async function startEngine(name = engineName) {
+// With screenshots, the engine is set up to take them: WebKitGTK's WebDriver gives none while it
+// draws without compositing (with_x.sh's setting for the other tests): it draws composited then.
+export async function startEngine(name = engineName, { screenshots = false } = {}) {
   const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
   if (!start) {
     throw new Error(`no engine named ${name}`);
   }
-  const engine = await start();
+  const engine = await start({ screenshots });
   return {
     ...engine,
-    async open(url, { initScript, viewport: size = viewport, ready = '#Command13' } = {}) {
+    async open(url, { initScript, viewport: size = viewport, ready = '#Command13', whileLoading = false } = {}) {
       const source = `(${keepErrors})();${initScript ? `(${initScript})();` : ''}`;
-      const page = await engine.open(url, source, size, ready);
+      const page = await engine.open(url, source, size, ready, whileLoading);
       return {
         ...page,
         errors: () => page.evaluate(() => window.quelmiraErrors),
@@ -83,12 +86,12 @@ async function startChromiumEngine() {
   return {
     name: 'chromium',
     version: `Chromium ${browser.browser().version()}`,
-    async open(url, initScript, size, ready) {
+    async open(url, initScript, size, ready, whileLoading) {
       await browser.grantPermissions(['clipboard-write'], { origin: new URL(url).origin });
       const page = await browser.newPage();
       await page.setViewportSize(size);
       await page.addInitScript(initScript);
-      await page.goto(url);
+      await page.goto(url, { waitUntil: whileLoading ? 'commit' : 'load' });
       await page.waitForSelector(ready);
       const input = await fastInput(page);
       return {
@@ -209,11 +212,19 @@ async function startFirefox() {
   return {
     name: 'firefox',
     version: (await browser.version()).replace(/^firefox\//, 'Firefox '),
-    async open(url, initScript, size, ready) {
+    async open(url, initScript, size, ready, whileLoading) {
       const page = await browser.newPage();
       await page.setViewport(size);
       await page.evaluateOnNewDocument(initScript);
-      await page.goto(url);
+      if (whileLoading) {
+        // Navigated by the blank page itself: puppeteer's goto waits at least for the document's
+        // scripts.
+        await page.evaluate((address) => {
+          location.href = address;
+        }, url);
+      } else {
+        await page.goto(url);
+      }
       await page.waitForSelector(ready);
       // One BiDi input.performActions for a whole list: puppeteer's keyboard takes a command for
       // each key.
@@ -296,9 +307,13 @@ async function injectingHost(target, initScript) {
 }
 
 // WebKitGTK's MiniBrowser, driven by WebKitWebDriver on the X server.
-async function startWebKit() {
+async function startWebKit({ screenshots }) {
   const port = await freePort();
-  const driver = spawn(webKitDriverPath, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const env = { ...process.env };
+  if (screenshots) {
+    delete env.WEBKIT_DISABLE_COMPOSITING_MODE;
+  }
+  const driver = spawn(webKitDriverPath, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env });
   const ended = new Promise((resolve) => driver.on('exit', resolve));
   const call = webDriverClient(`http://127.0.0.1:${port}`);
   await until('WebKitWebDriver ready', () => call('GET', '/status').then((status) => status.ready || undefined, () => undefined));
@@ -310,11 +325,20 @@ async function startWebKit() {
   return {
     name: 'webkit',
     version: `WebKitGTK ${capabilities.browserVersion}`,
-    async open(url, initScript, size, ready) {
+    async open(url, initScript, size, ready, whileLoading) {
       const host = await injectingHost(url, initScript);
       hosts.push(host);
-      await session('POST', '/url', { url: host.url });
-      await until('Form1', () => evaluateIn(session, (selector) => document.querySelector(selector) !== null || null, ready));
+      if (whileLoading) {
+        // Navigated by the page shown: WebDriver's navigation waits for the page's load.
+        await session('POST', '/execute/sync', {
+          script: 'setTimeout(() => { location.href = arguments[0]; }, 0);',
+          args: [host.url],
+        });
+      } else {
+        await session('POST', '/url', { url: host.url });
+      }
+      const found = (selector) => document.querySelector(selector) !== null || null;
+      await until('Form1', () => evaluateIn(session, found, ready).catch(() => null));
       const evaluate = (fn, arg) => evaluateIn(session, fn, arg);
       // The window's frame around a viewport of the size asked for.
       const setViewport = async (wanted) => {

@@ -30,7 +30,7 @@ let engine;
 let page;
 before(async () => {
   server = await servePage();
-  engine = await startEngine();
+  engine = await startEngine(engineName, { screenshots: true });
   page = await engine.open(server.url);
 });
 after(async () => {
@@ -150,8 +150,14 @@ test(`captions keep a pixel clear of the focus ring in ${engineName}`, async (t)
     let narrowest = Infinity;
     for (const button of buttons) {
       await page.evaluate((name) => document.getElementById(name).focus(), button.name);
-      const ringed = decodePng(await page.screenshot());
-      const { ring, caption, least } = clearance(crop(plain, button.box), crop(ringed, button.box), button);
+      // The ring awaited for a while: a screenshot may show a frame from before the focus.
+      let measure;
+      const end = Date.now() + 5000;
+      do {
+        const ringed = decodePng(await page.screenshot());
+        measure = clearance(crop(plain, button.box), crop(ringed, button.box), button);
+      } while (measure.ring === 0 && Date.now() < end);
+      const { ring, caption, least } = measure;
       const where = `${button.name} at ${width} × ${height}`;
       if (ring === 0 || caption === 0) {
         failures.push(`${where}: ${ring} ring pixels, ${caption} caption pixels`);

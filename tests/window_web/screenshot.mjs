@@ -1,0 +1,34 @@
+// Draws the page's screenshots for docs/ in Chromium, after 2 and √: the desktop arrangement in a
+// 1280 × 800 window, and the upright one on a 360 × 640 phone. The page's folder is
+// QUELMIRA_WEB_PAGE; the pictures go to the folder given (docs/ unless given).
+// usage: node screenshot.mjs [FOLDER]
+import { join, resolve } from 'node:path';
+import { launchChromiumContexts, servePage } from './driver.mjs';
+
+const folder = resolve(process.argv[2] || new URL('../../docs', import.meta.url).pathname);
+const shots = [
+  { file: 'screenshot-web.png', viewport: { width: 1280, height: 800 } },
+  { file: 'screenshot-web-upright.png', viewport: { width: 360, height: 640 } },
+];
+
+const server = await servePage();
+const browser = await launchChromiumContexts();
+try {
+  for (const { file, viewport } of shots) {
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('#Command13');
+    await page.keyboard.press('2');
+    await page.click('#Command13');
+    await page.waitForFunction(() => document.querySelector('#Label1 .shown').textContent === '1.4142135623731');
+    // The mouse away from the buttons, so that none shows as hovered or pressed.
+    await page.mouse.move(0, viewport.height - 1);
+    await page.screenshot({ path: join(folder, file) });
+    console.log(`${join(folder, file)}: ${viewport.width} × ${viewport.height}`);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -74,7 +74,7 @@ async function startChromiumEngine() {
       const page = await browser.newPage();
       await page.addInitScript(initScript);
       await page.goto(url);
-      await page.waitForSelector('#Command13');
+      await page.waitForSelector('#Form1[data-started]');
       const input = await fastInput(page);
       return {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
@@ -193,7 +193,7 @@ async function startFirefox() {
       const page = await browser.newPage();
       await page.evaluateOnNewDocument(initScript);
       await page.goto(url);
-      await page.waitForSelector('#Command13');
+      await page.waitForSelector('#Form1[data-started]');
       // One BiDi input.performActions for a whole list: puppeteer's keyboard takes a command for
       // each key.
       const context = page.mainFrame().browsingContext;
@@ -288,7 +288,7 @@ async function startWebKit() {
       const host = await injectingHost(url, initScript);
       hosts.push(host);
       await session('POST', '/url', { url: host.url });
-      await until('Form1', () => evaluateIn(session, () => document.getElementById('Command13') !== null || null));
+      await until('Form1', () => evaluateIn(session, () => document.querySelector('#Form1[data-started]') !== null || null));
       // The window's frame around a viewport of the form's size.
       const inner = await evaluateIn(session, () => [outerWidth - innerWidth, outerHeight - innerHeight]);
       await session('POST', '/window/rect', { width: viewport.width + inner[0], height: viewport.height + inner[1] });

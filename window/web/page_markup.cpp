@@ -111,9 +111,9 @@ std::string FontShare(const FontSetting& font, const TwipsRect& area) {
            ShareOf("height", Twips(font), area.height);
 }
 
-// Room that a caption leaves on each side for the focus ring (3 pixels at the button's edge)
-// and a pixel clear of it, so that no size of the form puts the two together.
-constexpr int kRingRoom = 4;
+// Room that a caption leaves on each side for the border, the focus ring (3 pixels inside it) and
+// a pixel clear of the ring, so that no size of the form puts the caption and the ring together.
+constexpr int kRingRoom = 5;
 
 std::string ButtonFont(const FontSetting& font, const TwipsRect& rect, const TwipsRect& area) {
     const std::string room = " - " + Number(2 * kRingRoom) + "px";

@@ -1,7 +1,7 @@
-// Form1's layout in Chromium: every control where the control table puts it, scaled to the
-// viewport with its proportions kept, from a phone held upright (360 pixels wide) to a large
-// screen; nothing beyond the viewport; big targets; and a phone's touch: taps, no double-tap
-// zoom, and a long touch on the display for its menu.
+// Form1's layout in Chromium: every control where the control table's arrangement for the
+// viewport's shape puts it, with its caption's size, from a phone held upright (360 pixels wide)
+// to a large screen; nothing beyond the viewport; big targets; and a phone's touch: taps, no
+// double-tap zoom, and a long touch on the display for its menu.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,32 +18,62 @@ before(async () => {
 });
 after(() => stopChromium({ server, browser }));
 
-const [, , areaWidth, areaHeight] = all.clientArea;
+// The form as the page's style sheet sizes it, from the arrangements of the control table: the
+// desktop one with its proportions kept, no larger than the desktop window at 16-pixel text
+// (15 twips a pixel), centred; the upright one where the viewport is taller than wide,
+// stretched to fill it.
+function expectedForm(width, height) {
+  const upright = height > width;
+  const arrangement = all.arrangements[upright ? 'upright' : 'desktop'];
+  const [, , areaWidth, areaHeight] = arrangement.clientArea;
+  if (upright) {
+    return { arrangement, x: width / areaWidth, y: height / areaHeight, left: 0 };
+  }
+  const formWidth = Math.min(width, (height * areaWidth) / areaHeight, areaWidth / 15);
+  const scale = formWidth / areaWidth;
+  return { arrangement, x: scale, y: scale, left: (width - formWidth) / 2 };
+}
+
+// A caption's size: the table's as the same share of the form, but never into the focus ring
+// (the button's border, the 3-pixel ring inside it and a pixel clear of it on each side).
+const ringRoom = 10;
 
 for (const [width, height] of [
   [694, 346],
-  [360, 740],
-  [740, 360],
   [1280, 800],
+  [740, 360],
+  [360, 640],
+  [360, 740],
+  [320, 480],
+  [768, 1024],
 ]) {
   test(`every control in its place at ${width} × ${height}`, async () => {
     const page = await openForm1(browser, server.url);
     await page.setViewportSize({ width, height });
-    const scale = Math.min(width / areaWidth, height / areaHeight);
-    const controls = [{ name: 'Label1', rect: all.display }, ...all.buttons];
-    for (const { name, rect } of controls) {
-      const box = await page.locator(`#${name}`).boundingBox();
-      const expected = rect.map((twips) => twips * scale);
-      const got = [box.x - (width - areaWidth * scale) / 2, box.y, box.width, box.height];
+    const { arrangement, x, y, left } = expectedForm(width, height);
+    const controls = [
+      { name: 'Label1', rect: arrangement.display, font: Math.min(arrangement.displayFont * x, arrangement.displayFont * y) },
+      ...all.buttons.map(({ name }, index) => {
+        const rect = arrangement.buttons[index];
+        const font = Math.min(arrangement.buttonFont * x, arrangement.buttonFont * y, rect[2] * x - ringRoom, rect[3] * y - ringRoom);
+        return { name, rect, font };
+      }),
+    ];
+    for (const { name, rect, font } of controls) {
+      const { box, fontSize } = await page.locator(`#${name}`).evaluate((element) => ({
+        box: element.getBoundingClientRect().toJSON(),
+        fontSize: parseFloat(getComputedStyle(element).fontSize),
+      }));
+      const expected = [rect[0] * x, rect[1] * y, rect[2] * x, rect[3] * y];
+      const got = [box.x - left, box.y, box.width, box.height];
       got.forEach((value, index) => {
         assert.ok(Math.abs(value - expected[index]) < 1, `${name}: ${got} for ${expected}`);
       });
+      assert.ok(Math.abs(fontSize - font) < 0.5, `${name}: font ${fontSize} px for ${font}`);
       if (name !== 'Label1') {
-        assert.ok(box.width >= 44, `${name} is ${box.width} pixels wide`);
+        assert.ok(Math.min(box.width, box.height) >= 44, `${name} is ${box.width} × ${box.height} pixels`);
       }
     }
-    const fontSize = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize));
-    assert.ok(Math.abs(fontSize - 1995 * scale) < 0.5, `display font ${fontSize} px`);
     const overflow = await page.evaluate(() => [
       document.documentElement.scrollWidth - window.innerWidth,
       document.documentElement.scrollHeight - window.innerHeight,

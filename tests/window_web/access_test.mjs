@@ -257,7 +257,7 @@ test('axe-core finds no violation in any state of the page', async () => {
     console.log(`axe-core ${await page.evaluate(() => window.axe.version)}, ${what}: no violation`);
   };
   await page.goto(server.url);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   await audit('as loaded');
   await pressKey(page, '2');
   await pressKey(page, 'Backspace');

@@ -83,6 +83,9 @@ const sizes = [
   [320, 568],
   [412, 915],
   [600, 960],
+  [360, 740],
+  [320, 480],
+  [768, 1024], // a tablet held upright
   [694, 346], // the desktop window's own size
   [740, 360], // a phone on its side
   [900, 300], // the height sets the width

@@ -166,7 +166,7 @@ export async function openForm1(context, url) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(url);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   page.errors = errors;
   return page;
 }

@@ -8,7 +8,7 @@
 // An engine: { name, version, open(url, { initScript, viewport, ready }), close() }. open loads
 // the page, with initScript (a function) run in it before the page's own scripts, in a viewport
 // of the size given (the form's own unless given), and returns once the element that ready
-// selects is there (Form1 standing, #Command13, unless given); with whileLoading, without
+// selects is there (Form1 started, #Form1[data-started], unless given); with whileLoading, without
 // waiting for the page's load (its modules may still be on their way).
 // A page: evaluate(fn, arg), as Playwright's; perform(actions), a list of { press: name } (a key
 // as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
@@ -40,7 +40,7 @@ export async function startEngine(name = engineName, { screenshots = false } = {
   const engine = await start({ screenshots });
   return {
     ...engine,
-    async open(url, { initScript, viewport: size = viewport, ready = '#Command13', whileLoading = false } = {}) {
+    async open(url, { initScript, viewport: size = viewport, ready = '#Form1[data-started]', whileLoading = false } = {}) {
       const source = `(${keepErrors})();${initScript ? `(${initScript})();` : ''}`;
       const page = await engine.open(url, source, size, ready, whileLoading);
       return {

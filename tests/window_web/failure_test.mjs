@@ -143,7 +143,7 @@ test('with neither the asynchronous clipboard nor a copy event, a copy shows and
     window.addEventListener('copy', (event) => event.stopImmediatePropagation(), true);
   });
   await page.goto(otherHost);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   await listen(page);
   await pressKey(page, '4');
   for (const [what, action] of [

@@ -142,7 +142,7 @@ test('on Apple systems Command copies and pastes, and Control with C or V does n
     Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' });
   });
   await page.goto(server.url);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   await pressKey(page, '9');
   await setClipboard(page, '');
   await page.keyboard.press('Control+C');

@@ -32,7 +32,7 @@ before(async () => {
   });
   page = await browser.newPage();
   await page.goto(server.url);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   await page.evaluate(() => navigator.serviceWorker.ready);
 });
 after(() => stopChromium({ server, browser }));
@@ -119,7 +119,7 @@ test('a reload with the network cut opens the page from the service worker, and 
   await server.close();
   await browser.setOffline(true);
   await page.reload();
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   await pressKey(page, '2');
   await pressKey(page, 'Backspace');
   assert.equal((await state(page)).display, '1.4142135623731');

@@ -18,7 +18,7 @@ try {
     const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector('#Command13');
+    await page.waitForSelector('#Form1[data-started]');
     await page.keyboard.press('2');
     await page.click('#Command13');
     await page.waitForFunction(() => document.querySelector('#Label1 .shown').textContent === '1.4142135623731');

@@ -63,6 +63,8 @@ const b = join(work, 'b');
     `-DFILES=${readdirSync(files).map((name) => join(files, name)).join(';')}`,
     `-DTEMPLATES=${templates.join(';')}`,
     `-DSERVICE_WORKER=${join(sources, 'sw.js.in')}`,
+    // The form's pieces that the build wrote from the control table, in its tree beside the page.
+    `-DMARKUP=${join(pageFolder, '..', 'window', 'web', 'markup')}`,
     '-P',
     join(sources, 'assemble_page.cmake'),
   ]);

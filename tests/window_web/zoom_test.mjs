@@ -35,7 +35,7 @@ function sizesNow() {
 async function measure(context) {
   const page = await context.newPage();
   await page.goto(server.url);
-  await page.waitForSelector('#Command13');
+  await page.waitForSelector('#Form1[data-started]');
   const sizes = await page.evaluate(sizesNow);
   await page.close();
   return sizes;
@@ -86,7 +86,7 @@ test('a text size of 32 pixels enlarges the keys, up to the viewport', async () 
   try {
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector('#Command13');
+    await page.waitForSelector('#Form1[data-started]');
     const rem = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize));
     assert.equal(rem, 32, 'the profile sets the text size');
     const sizes = await page.evaluate(sizesNow);

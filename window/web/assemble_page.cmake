@@ -5,11 +5,15 @@
 # RELEASE is named after the contents of all of them, so that a page changed in anything gets new
 # addresses for its files: a page can only ever ask for the files of its own release. Only the
 # templates' files and sw.js keep their addresses from release to release.
+# MARKUP is the folder of the form's pieces written from the control table: title.html and
+# buttons.html fill in @QUELMIRA_TITLE@ and @QUELMIRA_BUTTONS@.
 #   cmake -D PAGE_DIR=... -D FILES=a;b;... -D TEMPLATES=x.in;... -D SERVICE_WORKER=sw.js.in
-#         -P assemble_page.cmake
+#         -D MARKUP=... -P assemble_page.cmake
 # The templates are filled in with @VARIABLE@s: @QUELMIRA_RELEASE@ is the release's folder; any
 # other variable set here before the release is named fills them in too, and counts in its name.
 file(REMOVE_RECURSE ${PAGE_DIR})
+file(READ ${MARKUP}/title.html QUELMIRA_TITLE)
+file(READ ${MARKUP}/buttons.html QUELMIRA_BUTTONS)
 
 # The templates as filled in, but for the release's name, count in it as they are.
 set(QUELMIRA_RELEASE "")

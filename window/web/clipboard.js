@@ -55,12 +55,16 @@ export function createClipboard(document, core, { pasted, refused }) {
     return copied;
   };
 
-  document.addEventListener('paste', (event) => {
-    event.preventDefault();
+  // The text of the browser's paste event, which pastes only after Ctrl+V.
+  const pasteEvent = (text) => {
     if (keyAwaitsPaste) {
       keyAwaitsPaste = false;
-      paste(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+      paste(text);
     }
+  };
+  document.addEventListener('paste', (event) => {
+    event.preventDefault();
+    pasteEvent(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
   });
   document.addEventListener('copy', (event) => {
     event.preventDefault();
@@ -109,5 +113,6 @@ export function createClipboard(document, core, { pasted, refused }) {
     },
 
     paste: pasteFromClipboard,
+    pasteEvent,
   };
 }

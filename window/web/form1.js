@@ -1,79 +1,24 @@
-// Form1 on the page: the display and the buttons made from the control table, each click and key
-// turned into the core's press, paste or copy, and the outcome shown as the desktop windows show
-// it: the display's leading characters, the focus moved to "√" when the core says so, and the
-// new display announced when the core says so.
+// Form1 on the page: the display and the buttons, which the page draws from its HTML and CSS
+// (written from the control table when it is built), brought to life: each click and key turned
+// into the core's press, paste or copy, and the outcome shown as the desktop windows show it: the
+// display's leading characters, the focus moved to "√" when the core says so, and the new display
+// announced when the core says so. Input that came before is taken over from main.js, in order.
 import { createClipboard } from './clipboard.js';
 import { keyOf, keystrokeOf } from './keystroke.js';
 import { createMenu } from './menu.js';
 import { createSpeech } from './speech.js';
 import { createTooltip } from './tooltip.js';
 
-// The system colours of the high-contrast stand-ins, as CSS names them.
-const systemColours = { Window: 'Canvas', WindowText: 'CanvasText', ButtonFace: 'ButtonFace' };
-
-const rgb = ({ rgb: [red, green, blue] }) => `rgb(${red} ${green} ${blue})`;
-
-// Places and sizes in per cent of the client area, fonts as the same share of the form's width,
-// which style.css makes the smaller of the viewport's width and the width its height allows.
-function scaler(area) {
-  const share = (twips, whole) => `${(100 * twips) / whole}%`;
-  return {
-    place(element, rect) {
-      element.style.left = share(rect.left, area.width);
-      element.style.top = share(rect.top, area.height);
-      element.style.width = share(rect.width, area.width);
-      element.style.height = share(rect.height, area.height);
-    },
-    font(element, font) {
-      const widths = (100 * font.twips) / area.width;
-      const heights = (100 * font.twips) / area.height;
-      element.style.fontSize = `min(${widths}vw, calc(${heights} * var(--unit-height)))`;
-      element.style.fontWeight = String(font.weight);
-    },
-  };
-}
-
-function setColours(root, layout) {
-  const colours = {
-    'form-background': layout.background,
-    'display-background': layout.display.background,
-    'display-text': layout.display.text,
-  };
-  for (const [name, colour] of Object.entries(colours)) {
-    root.style.setProperty(`--${name}`, rgb(colour));
-    root.style.setProperty(`--${name}-high-contrast`, systemColours[colour.highContrast]);
-  }
-}
-
-function setShape(root, layout) {
-  root.style.setProperty('--client-width', String(layout.clientArea.width));
-  root.style.setProperty('--client-height', String(layout.clientArea.height));
-  root.style.setProperty('--font-family', JSON.stringify(layout.fontFamily));
-  root.style.setProperty('--stand-in-font-family', JSON.stringify(layout.standInFontFamily));
-}
-
-export function buildForm1(core, document) {
+export function buildForm1(core, document, takeEarlyInput) {
   const layout = core.layout();
-  const root = document.documentElement;
   const form = document.getElementById('Form1');
-  const display = document.getElementById(layout.display.name);
+  const display = document.getElementById('Label1');
   const shown = display.querySelector('.shown');
   const tip = form.querySelector('.tooltip');
-  const scale = scaler(layout.clientArea);
 
-  document.title = layout.title;
-  document.getElementById('title').textContent = layout.title;
-  setShape(root, layout);
-  setColours(root, layout);
-  scale.place(display, layout.display.rect);
-  scale.font(display, layout.display.font);
-  const below = layout.display.rect.top + layout.display.rect.height;
-  scale.place(tip, { left: layout.display.rect.left, top: below, width: 0, height: 0 });
-  tip.style.width = tip.style.height = '';
-
+  const buttons = Array.from(form.querySelectorAll(':scope > button'));
   const speech = createSpeech(display, form.querySelector('.refusal'));
   const tooltip = createTooltip(document, display, tip, core.tooltipText);
-  const buttons = [];
 
   const showOutcome = (outcome) => {
     // The focus moves first, so that the display, announced after, is what is heard last.
@@ -90,24 +35,14 @@ export function buildForm1(core, document) {
   };
   const press = (number) => showOutcome(core.press(number));
 
-  layout.buttons.forEach((row, index) => {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.id = row.name;
-    button.textContent = row.caption;
-    button.setAttribute('aria-label', row.spokenName);
-    scale.place(button, row.rect);
-    scale.font(button, row.font);
-    // A click gives the button the focus before it presses, in every browser.
-    button.addEventListener('click', () => {
-      if (document.activeElement !== button) {
-        button.focus();
-      }
-      press(index + 1);
-    });
-    buttons.push(button);
-  });
-  display.after(...buttons);
+  // A click gives the button the focus before it presses, in every browser.
+  const click = (button) => {
+    if (document.activeElement !== button) {
+      button.focus();
+    }
+    press(buttons.indexOf(button) + 1);
+  };
+  buttons.forEach((button) => button.addEventListener('click', () => click(button)));
 
   const clipboard = createClipboard(document, core, {
     pasted: showOutcome,
@@ -140,9 +75,7 @@ export function buildForm1(core, document) {
 
   const kinds = layout.commands;
   // Every key reaches the page before the focused button, as it reaches Form1 on the desktop.
-  window.addEventListener(
-    'keydown',
-    (event) => {
+  const keydown = (event) => {
       if (event.isComposing || menu.isOpen()) {
         return;
       }
@@ -174,9 +107,8 @@ export function buildForm1(core, document) {
         default:
           break;
       }
-    },
-    { capture: true },
-  );
+  };
+  window.addEventListener('keydown', keydown, { capture: true });
 
   // As in a desktop window, a press on the display or the form around the buttons leaves the
   // focus where it is: only buttons take it.
@@ -186,5 +118,18 @@ export function buildForm1(core, document) {
     }
   });
 
-  buttons[0].focus();
+  // What came before: keys and clicks in their order, and the text of a paste that followed a key.
+  for (const input of takeEarlyInput()) {
+    if (input.type === 'click') {
+      click(input.button);
+    } else if (input.type === 'paste') {
+      clipboard.pasteEvent(input.text);
+    } else {
+      keydown(input.event);
+    }
+  }
+  if (!buttons.includes(document.activeElement)) {
+    buttons[0].focus();
+  }
+  form.setAttribute('data-started', '');
 }

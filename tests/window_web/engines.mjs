@@ -14,10 +14,10 @@
 // as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
 // pressed there, in CSS pixels of the viewport), sent in order as the browser's input, in as few
 // round trips as the engine allows, and done when the page has handled them; setClipboard(text);
-// setViewport({ width, height }), which gives the viewport's size got (a WebKitGTK window has a
-// least width: a narrower one is not got); screenshot(), the viewport as PNG (device pixels),
-// drawn after the page's last change; errors(), what the page's scripts threw or rejected;
-// close().
+// setViewport({ width, height }), which gives the viewport's size got (narrower than a WebKitGTK
+// window can be, the page is loaded anew in a frame of that size); screenshot(), the viewport as
+// PNG (device pixels), drawn after the page's last change; errors(), what the page's scripts
+// threw or rejected; close().
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import puppeteer from 'puppeteer-core';
@@ -275,13 +275,19 @@ const freePort = () =>
 
 // Classic WebDriver has no script run before a page's own; this host in front of the page's
 // gives it one: every HTML page it passes on asks first for initScript (source text), which the
-// host serves.
+// host serves. It also serves a page holding the target in a frame (frameUrl).
 async function injectingHost(target, initScript) {
   const scriptPath = '/quelmira-test-init-script.js';
+  const framePath = '/quelmira-test-frame.html';
   const server = createServer(async (request, response) => {
     if (request.url === scriptPath) {
       response.writeHead(200, { 'Content-Type': 'text/javascript; charset=utf-8' });
       response.end(initScript);
+      return;
+    }
+    if (request.url === framePath) {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<!DOCTYPE html><body style="margin:0"><iframe src="${new URL(target).pathname}" style="display:block;border:0"></iframe>`);
       return;
     }
     try {
@@ -300,8 +306,10 @@ async function injectingHost(target, initScript) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
   return {
-    url: `http://127.0.0.1:${server.address().port}${new URL(target).pathname}`,
+    url: `${origin}${new URL(target).pathname}`,
+    frameUrl: `${origin}${framePath}`,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
@@ -340,16 +348,49 @@ async function startWebKit({ screenshots }) {
       const found = (selector) => document.querySelector(selector) !== null || null;
       await until('Form1', () => evaluateIn(session, found, ready).catch(() => null));
       const evaluate = (fn, arg) => evaluateIn(session, fn, arg);
-      // The window's frame around a viewport of the size asked for.
-      const setViewport = async (wanted) => {
+      const formIn = () => until('Form1', () => evaluate(found, ready).catch(() => null));
+      // The window's frame around a viewport of the size asked for; a size the window cannot
+      // take is not got: the size it settled at is given then.
+      const resizeWindow = async (wanted) => {
         const inner = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
         await session('POST', '/window/rect', { width: wanted.width + inner[0], height: wanted.height + inner[1] });
         const got = (now) => now.width === wanted.width && now.height === wanted.height;
-        // A size the window cannot take is not got: the size it settled at is given then.
         return until('the viewport resized', async () => {
           const now = await viewportOf(evaluate);
           return got(now) ? now : null;
         }, 5).catch(() => viewportOf(evaluate));
+      };
+      // A viewport narrower than the window can be is a frame of that size at the top left of
+      // the window, as narrow as it goes, with the page loaded anew in it: a frame's viewport is
+      // its page's as any other. What is evaluated and typed is the frame's then; clicks land
+      // where they would, as the frame starts at the window's corner.
+      let framed = false;
+      const setViewport = async (wanted) => {
+        if (framed) {
+          await session('POST', '/frame', { id: null });
+        }
+        const now = await resizeWindow(wanted);
+        const narrower = now.width > wanted.width && now.height === wanted.height;
+        if (!narrower) {
+          if (framed) {
+            framed = false;
+            await session('POST', '/url', { url: host.url });
+            await formIn();
+          }
+          return now;
+        }
+        if (!framed) {
+          await session('POST', '/url', { url: host.frameUrl });
+        }
+        await evaluate(({ width, height }) => {
+          const frame = document.querySelector('iframe');
+          frame.style.width = `${width}px`;
+          frame.style.height = `${height}px`;
+        }, wanted);
+        await session('POST', '/frame', { id: await session('POST', '/element', { using: 'css selector', value: 'iframe' }) });
+        framed = true;
+        await formIn();
+        return viewportOf(evaluate);
       };
       const reached = await setViewport(size);
       if (size === viewport && (reached.width !== size.width || reached.height !== size.height)) {

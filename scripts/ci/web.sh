@@ -10,10 +10,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../web-build.sh"
 
 # GoogleTest's sources for the WebAssembly build (googletest) and the library for this machine's
 # (libgtest-dev); the browsers; the stand-in for the form's font, in which the captions are
-# measured; for Firefox and WebKitGTK an X server with a session bus, and xclip to set its
-# clipboard.
+# measured; for Firefox and WebKitGTK an X server with a session bus, xclip to set its
+# clipboard, and xdotool to give WebKitGTK's window the focus its focus mark is drawn with.
 need_packages "${WEB_PACKAGES[@]}" g++ googletest libgtest-dev chromium firefox-esr \
-    fonts-ipafont-gothic webkit2gtk-driver xvfb xauth dbus-daemon xclip
+    fonts-ipafont-gothic webkit2gtk-driver xvfb xauth dbus-daemon xclip xdotool
 # node and npm: NodeSource's node brings its own npm; Debian's (node 18, which the test packages
 # accept) comes in two packages.
 command -v node >/dev/null || need_packages nodejs

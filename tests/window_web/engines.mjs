@@ -31,7 +31,9 @@ const webKitDriverPath = process.env.QUELMIRA_WEBKIT_DRIVER || '/usr/bin/WebKitW
 const viewport = { width: 694, height: 346 };
 
 // With screenshots, the engine is set up to take them: WebKitGTK's WebDriver gives none while it
-// draws without compositing (with_x.sh's setting for the other tests): it draws composited then.
+// draws without compositing (with_x.sh's setting for the other tests): it draws composited then;
+// and it draws the focus mark only while its window has the X server's focus, which xdotool
+// gives it (there is no window manager to).
 export async function startEngine(name = engineName, { screenshots = false } = {}) {
   const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
   if (!start) {
@@ -392,7 +394,14 @@ async function startWebKit({ screenshots }) {
         await formIn();
         return viewportOf(evaluate);
       };
-      const reached = await setViewport(size);
+      const setViewportFocused = async (wanted) => {
+        const now = await setViewport(wanted);
+        if (screenshots) {
+          await run('sh', ['-c', 'for w in $(xdotool search --onlyvisible --class MiniBrowser); do xdotool windowfocus --sync "$w"; done']);
+        }
+        return now;
+      };
+      const reached = await setViewportFocused(size);
       if (size === viewport && (reached.width !== size.width || reached.height !== size.height)) {
         throw new Error(`a viewport of ${JSON.stringify(reached)}, not the form's size`);
       }
@@ -400,7 +409,7 @@ async function startWebKit({ screenshots }) {
         evaluate,
         perform: (actions) => session('POST', '/actions', { actions: webDriverActions(actions) }),
         setClipboard: setXClipboard,
-        setViewport,
+        setViewport: setViewportFocused,
         screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
         close: () => session('POST', '/url', { url: 'about:blank' }),
       };

@@ -152,7 +152,7 @@ test(`captions keep a pixel clear of the focus ring in ${engineName}`, async (t)
       await page.evaluate((name) => document.getElementById(name).focus(), button.name);
       // The ring awaited for a while: a screenshot may show a frame from before the focus.
       let measure;
-      const end = Date.now() + 5000;
+      const end = Date.now() + 3000;
       do {
         const ringed = decodePng(await page.screenshot());
         measure = clearance(crop(plain, button.box), crop(ringed, button.box), button);

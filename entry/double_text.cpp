@@ -1,11 +1,11 @@
 #include "entry/double_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 // Both conversions are exact integer arithmetic of the core's own, the same on every platform:
 // no <charconv> for doubles (Emscripten's libc++ lacks it) and no C library conversions (in the
@@ -14,6 +14,33 @@
 
 namespace quelmira {
 namespace {
+
+// The limbs of a natural number, kept in place: no conversion allocates. The largest numbers
+// are those of reading a decimal of 801 digits (below 2^2661) scaled by 2^1075, or 10^1126.
+class Limbs {
+public:
+    static constexpr std::size_t Capacity = 160; // 5120 bits
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint32_t& operator[](std::size_t i) { return limbs_[i]; }
+    std::uint32_t operator[](std::size_t i) const { return limbs_[i]; }
+    std::uint32_t back() const { return limbs_[size_ - 1]; }
+    std::uint32_t* begin() { return limbs_.data(); }
+    std::uint32_t* end() { return limbs_.data() + size_; }
+    void push_back(std::uint32_t limb) { limbs_[size_++] = limb; }
+    void pop_back() { --size_; }
+    // count zero limbs in front, shifting the others up.
+    void PrependZeros(std::size_t count) {
+        std::copy_backward(begin(), end(), end() + count);
+        std::fill(begin(), begin() + count, 0);
+        size_ += count;
+    }
+
+private:
+    std::array<std::uint32_t, Capacity> limbs_{};
+    std::size_t size_ = 0;
+};
 
 // A natural number in base 2^32, least significant limb first, without leading zero limbs.
 class Natural {
@@ -45,13 +72,16 @@ public:
         Trim();
     }
 
+    // As 5^power * 2^power, 5^13 being the largest power of five in a limb.
     void MultiplyByPowerOfTen(std::int64_t power) {
-        for (; power >= 9; power -= 9) {
-            MultiplyAdd(1'000'000'000, 0);
+        std::int64_t fives = power;
+        for (; fives >= 13; fives -= 13) {
+            MultiplyAdd(1'220'703'125, 0);
         }
-        for (; power > 0; --power) {
-            MultiplyAdd(10, 0);
+        for (; fives > 0; --fives) {
+            MultiplyAdd(5, 0);
         }
+        MultiplyByPowerOfTwo(power);
     }
 
     void MultiplyByPowerOfTwo(std::int64_t power) {
@@ -68,7 +98,7 @@ public:
             limbs_[0] <<= bits;
             Trim();
         }
-        limbs_.insert(limbs_.begin(), whole, 0);
+        limbs_.PrependZeros(whole);
     }
 
     // The sign of this - other * 2^(32 * shift).
@@ -125,7 +155,7 @@ private:
         }
     }
 
-    std::vector<std::uint32_t> limbs_;
+    Limbs limbs_;
 };
 
 struct Quotient {
@@ -329,10 +359,13 @@ Significand15 Rounded15(double x) {
     // x = significand * 2^unit exactly.
     const std::uint64_t significand = biased == 0 ? fraction : fraction | Hidden;
     const std::int64_t unit = biased == 0 ? LowestScale : biased - 1075;
-    // x lies from 2^(length - 1) up to below 2^length; its first digit's power is the floor of
-    // (length - 1) * log10(2) or one more (78913 / 2^18 is log10(2) to 6 digits).
+    // x lies from 2^(length - 1) up to below 2^length, so its first digit's power is the floor
+    // of (length - 1) * log10(2) or one more. The constant, log10(2) cut to 12 digits, gives
+    // that floor for every length a double has; should it not, the checks below correct it.
     const std::int64_t length = static_cast<std::int64_t>(std::bit_width(significand)) + unit;
-    std::int64_t power = ((length - 1) * 78913) >> 18;
+    const std::int64_t scaled = (length - 1) * 301'029'995'663;
+    constexpr std::int64_t TenTo12 = 1'000'000'000'000;
+    std::int64_t power = scaled / TenTo12 - (scaled % TenTo12 < 0 ? 1 : 0);
     for (;;) {
         // x / 10^(power - 14) = numerator / divisor
         Natural numerator(significand);
@@ -341,14 +374,22 @@ Significand15 Rounded15(double x) {
         Natural divisor(1);
         divisor.MultiplyByPowerOfTwo(-unit);
         divisor.MultiplyByPowerOfTen(power - 14);
-        const Quotient quotient = Divide(numerator, divisor);
-        if (quotient.value >= Significand15End) {
-            ++power;
-            continue;
-        }
+        Quotient quotient = Divide(numerator, divisor);
         if (quotient.value < Significand15Min) {
             --power;
             continue;
+        }
+        if (quotient.value >= 10 * Significand15End) {
+            ++power;
+            continue;
+        }
+        if (quotient.value >= Significand15End) {
+            // One digit too many: the last digit and the remainder are what is dropped, exactly
+            // half when the digit is 5 and the remainder 0.
+            const std::uint64_t last = quotient.value % 10;
+            quotient.value /= 10;
+            quotient.halfRemainder = last < 5 ? -1 : last > 5 || !quotient.exact ? 1 : 0;
+            ++power;
         }
         const std::uint64_t rounded = RoundHalfEven(quotient);
         if (rounded == Significand15End) {

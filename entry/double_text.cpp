@@ -16,7 +16,8 @@ namespace quelmira {
 namespace {
 
 // The limbs of a natural number, kept in place: no conversion allocates. The largest numbers
-// are those of reading a decimal of 801 digits (below 2^2661) scaled by 2^1075, or 10^1126.
+// are those of reading: 801 digits (below 2^2661) times 2^1074, and 10^1125 (below 2^3738),
+// each shifted by less than a limb in the division.
 class Limbs {
 public:
     static constexpr std::size_t Capacity = 160; // 5120 bits

@@ -86,7 +86,7 @@ dateFiles(b, releaseTime + 30 * day);
 const bHalf = join(work, 'b-half');
 cpSync(b, bHalf, { recursive: true });
 {
-  const module = join(bHalf, releaseIn(b), 'quelmira.js');
+  const module = join(bHalf, releaseIn(b), 'quelmira.wasm');
   const whole = readFileSync(module);
   writeFileSync(module, whole.subarray(0, whole.length >> 1));
   dateFiles(bHalf, releaseTime + 30 * day);

@@ -13,6 +13,8 @@ set(QUELMIRA_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(QUELMIRA_ICO_SIZES 16 20 24 32 40 48 64 256)
 # The classic icon, drawn in 256 colours.
 set(QUELMIRA_CLASSIC_ICON_SIZE 32)
-# The sizes the web page carries: the browser tab's, and those that installing it on a phone or a
-# desktop takes (192 and 512, which Chromium asks of an installable page).
-set(QUELMIRA_PAGE_ICON_SIZES 32 192 512)
+# The sizes the web page carries: the browser tab's, which the page names and its service worker
+# keeps; and those its manifest names for installing it on a phone or a desktop (192 and 512,
+# which Chromium asks of an installable page), which a browser fetches when it needs them.
+set(QUELMIRA_PAGE_ICON_SIZES 32)
+set(QUELMIRA_INSTALL_ICON_SIZES 192 512)

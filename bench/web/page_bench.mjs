@@ -1,26 +1,43 @@
-// The web page's speed in Debian's headless Chromium (scripts/bench-web.sh runs it):
-// - first visit, in a browser just started with a new profile, and a visit again (the service
-//   worker's copy): navigation to the first contentful paint (the form drawn) and to Form1
-//   standing with its keys handled, and how long the first key takes;
-// - the start of such a browser itself, to the page's first paint;
+// The web page's speed and weight in Debian's headless Chromium (scripts/bench-web.sh runs it),
+// against a bare page of the same controls (bench/web/bare: HTML and CSS, no script):
+// - first visits, in turn, each in a Chromium just started with a new profile, the order
+//   swapped every run: navigation to the first contentful paint, and for the page to Form1
+//   taking keys and the first key's handling; then the page opened again in the same browser
+//   (the service worker's copy);
+// - the bytes of the page's first visit, from what the host was asked for (the service worker's
+//   install included): text as static hosts send it, gzip -9 and brotli -q 11, pictures as they
+//   are;
 // - one typed digit on a display of 10 and of 1,000,000 digits: the page's own handling of the
 //   key, from the first to the last keydown listener, with the layout it causes.
-// Medians with min and max over QUELMIRA_WEB_RUNS runs (default 15).
-import { launchChromium, servePage } from '../../tests/window_web/driver.mjs';
+// Medians with min and max over QUELMIRA_WEB_RUNS runs (default 15), after one unmeasured.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchChromium, pageFolder, servePage } from '../../tests/window_web/driver.mjs';
 
 const runs = Number(process.env.QUELMIRA_WEB_RUNS || 15);
+const bareFolder = join(dirname(fileURLToPath(import.meta.url)), 'bare');
+// The byte budget of a first visit.
+const budget = 51200;
+
+// A page whose index.html carries the form already takes keys once the module has attached
+// (#Form1[data-started]); one that builds the form takes them once its last button stands.
+const prerendered = readFileSync(join(pageFolder, 'index.html'), 'utf8').includes('id="Command13"');
 
 // Marks, from a script the browser runs before the page's own (not part of the page): when
-// Form1 stands (its last button made, in the task that also listens for keys), and each
-// keydown's start and end around every listener of the page.
-function instrument() {
+// Form1 takes keys, and each keydown's start and end around every listener of the page.
+function instrument(prerendered) {
   window.quelmiraBench = { ready: 0, keys: [] };
+  const ready = prerendered
+    ? () => document.querySelector('#Form1[data-started]')
+    : () => document.getElementById('Command13');
   new MutationObserver((_, observer) => {
-    if (document.getElementById('Command13')) {
+    if (ready()) {
       window.quelmiraBench.ready = performance.now();
       observer.disconnect();
     }
-  }).observe(document, { childList: true, subtree: true });
+  }).observe(document, { childList: true, subtree: true, attributes: true });
   let start = 0;
   window.addEventListener('keydown', () => { start = performance.now(); }, { capture: true });
   window.addEventListener('keydown', () => {
@@ -29,62 +46,123 @@ function instrument() {
   });
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const line = (name, values, unit = 'ms') => {
-  const shown = (value) => value.toFixed(value < 10 ? 2 : 1);
-  console.log(`${name.padEnd(44)}${shown(median(values)).padStart(9)} ${unit}` +
-    `  (${shown(Math.min(...values))}–${shown(Math.max(...values))})`);
-};
+const firstPaint = (page) =>
+  page
+    .waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0)
+    .then(() => page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
 
-async function visit(context, url) {
+async function visitPage(context, url) {
   const page = await context.newPage();
-  await page.addInitScript(instrument);
+  await page.addInitScript(instrument, prerendered);
   await page.goto(url);
   await page.waitForFunction(() => window.quelmiraBench.ready > 0);
   await page.keyboard.press('2');
   await page.waitForFunction(() => window.quelmiraBench.keys.length > 0);
   // Chromium may file the paint entry after the key is handled on a fast machine.
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  const marks = await page.evaluate(() => ({
-    paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
-    ready: window.quelmiraBench.ready,
-    key: window.quelmiraBench.keys[0],
-  }));
+  const paint = await firstPaint(page);
+  const marks = await page.evaluate(() => ({ ready: window.quelmiraBench.ready, key: window.quelmiraBench.keys[0] }));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.close();
-  return marks;
+  return { paint, ...marks };
 }
 
-const server = await servePage();
-const series = { first: [], again: [], browser: [] };
+async function visitBare(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  const paint = await firstPaint(page);
+  await page.close();
+  return { paint };
+}
+
+// A file as a static host sends it: text compressed, pictures as they are.
+const sizes = new Map();
+function sent(file) {
+  if (!sizes.has(file)) {
+    const bytes = statSync(file).size;
+    sizes.set(
+      file,
+      file.endsWith('.png')
+        ? { bytes, gzip: bytes, brotli: bytes }
+        : {
+            bytes,
+            gzip: execFileSync('gzip', ['-9', '-n', '-c', file]).length,
+            brotli: execFileSync('brotli', ['-q', '11', '-c', file]).length,
+          },
+    );
+  }
+  return sizes.get(file);
+}
+const fileOf = (folder, path) => join(folder, path.endsWith('/') ? `${path}index.html` : path);
+
+// Both served as static hosts serve them: Last-Modified, no Cache-Control.
+const pageHost = await servePage({ dates: true });
+const bareHost = await servePage({ dates: true, folders: { '/': bareFolder } });
+const series = { page: [], again: [], bare: [] };
+let asked = [];
 for (let run = 0; run < runs + 1; run += 1) {
-  const started = performance.now();
-  const browser = await launchChromium();
-  const launched = performance.now() - started;
-  const first = await visit(browser, server.url);
-  const again = await visit(browser, server.url);
-  await browser.close();
+  const order = run % 2 === 0 ? ['page', 'bare'] : ['bare', 'page'];
+  const measured = {};
+  for (const which of order) {
+    const browser = await launchChromium();
+    if (which === 'page') {
+      const before = pageHost.requests.length;
+      measured.page = await visitPage(browser, pageHost.url);
+      asked = pageHost.requests.slice(before);
+      measured.again = await visitPage(browser, pageHost.url);
+    } else {
+      measured.bare = await visitBare(browser, bareHost.url);
+    }
+    await browser.close();
+  }
   if (run > 0) { // the first run warms the caches of the machine
-    series.first.push(first);
-    series.again.push(again);
-    series.browser.push(launched + first.paint);
+    for (const [name, marks] of Object.entries(measured)) {
+      series[name].push(marks);
+    }
   }
 }
-console.log(`${runs} runs, each in a Chromium just started with a new profile, after one unmeasured`);
-for (const [name, visits] of [['first visit', series.first], ['visit again (service worker)', series.again]]) {
-  line(`${name}: navigation to first paint`, visits.map((v) => v.paint));
-  line(`${name}: navigation to Form1 taking keys`, visits.map((v) => v.ready));
-  line(`${name}: the first key's handling`, visits.map((v) => v.key));
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const shown = (value) => value.toFixed(value < 10 ? 2 : 1);
+const line = (name, values, unit = 'ms') =>
+  console.log(`${name.padEnd(52)}${shown(median(values)).padStart(9)} ${unit}` +
+    `  (${shown(Math.min(...values))}–${shown(Math.max(...values))})`);
+
+console.log(`== ${runs} runs, each page in a Chromium just started with a new profile, in turn`);
+const paint = (name) => series[name].map((marks) => marks.paint);
+line('bare page: navigation to first paint', paint('bare'));
+line('first visit: navigation to first paint', paint('page'));
+line('first visit: navigation to Form1 taking keys', series.page.map((marks) => marks.ready));
+line("first visit: the first key's handling", series.page.map((marks) => marks.key));
+line('again (service worker): navigation to first paint', paint('again'));
+line('again: navigation to Form1 taking keys', series.again.map((marks) => marks.ready));
+line("again: the first key's handling", series.again.map((marks) => marks.key));
+const bare = median(paint('bare'));
+const ratio = (value, goal) => `${(value / bare).toFixed(2)} (goal ≤ ${goal})`;
+console.log(`first paint / bare page's first paint: ${ratio(median(paint('page')), 1.1)}`);
+console.log(`taking keys / bare page's first paint: ${ratio(median(series.page.map((m) => m.ready)), 1.3)}`);
+
+console.log('== what the last first visit was sent, each address as often as it was asked for');
+console.log(`${'address'.padEnd(40)}${'bytes'.padStart(9)}${'gzip'.padStart(9)}${'brotli'.padStart(9)}`);
+const total = { bytes: 0, gzip: 0, brotli: 0 };
+for (const path of asked) {
+  const size = sent(fileOf(pageFolder, path));
+  console.log(`${path.padEnd(40)}${[size.bytes, size.gzip, size.brotli].map((n) => String(n).padStart(9)).join('')}`);
+  for (const key of Object.keys(total)) {
+    total[key] += size[key];
+  }
 }
-line('browser start to first paint of a first visit', series.browser);
+console.log(`${'total'.padEnd(40)}${[total.bytes, total.gzip, total.brotli].map((n) => String(n).padStart(9)).join('')}`);
+console.log(`against ${budget.toLocaleString('en')} bytes: gzip ${(total.gzip / budget).toFixed(2)}, ` +
+  `brotli ${(total.brotli / budget).toFixed(2)}`);
 
 // One digit typed on a long display: the key's handling, 200 keys each.
 const browser = await launchChromium();
-await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: pageHost.url });
 const page = await browser.newPage();
-await page.addInitScript(instrument);
-await page.goto(server.url);
+await page.addInitScript(instrument, prerendered);
+await page.goto(pageHost.url);
 await page.waitForFunction(() => window.quelmiraBench.ready > 0);
+console.log('== typing');
 for (const digits of [10, 1_000_000]) {
   await page.evaluate((text) => navigator.clipboard.writeText(text), '1234567890'.repeat(digits / 10));
   await page.keyboard.press('Control+V');
@@ -97,4 +175,5 @@ for (const digits of [10, 1_000_000]) {
   line(`one digit typed on ${digits.toLocaleString('en')} digits`, await page.evaluate(() => window.quelmiraBench.keys));
 }
 await browser.close();
-await server.close();
+await pageHost.close();
+await bareHost.close();

@@ -1,19 +1,20 @@
-// The page as it treats the network and the browser's storage, in Chromium: on the first visit
-// it asks for its own files only, and after that for nothing while it is used; its policy stops
-// any connection it would make; it keeps no cookie and nothing in storage but its service
+// The page as it treats the network and the browser's storage, in Chromium: on the first visit,
+// served as a static host serves it, it asks for its own files only, each once, and after that
+// for nothing while it is used; its policy stops any connection it would make to another host; it keeps no cookie and nothing in storage but its service
 // worker's copy of its own files, each once; and a reload with the network cut (the server gone,
 // the browser offline) opens the page from that copy, and it works. (How a new release of the
 // page replaces that copy: update_test.)
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   displayShows,
+  launchChromium,
   pageFolder,
   pressKey,
+  servePage,
   setClipboard,
-  startChromium,
   state,
   stopChromium,
 } from './driver.mjs';
@@ -24,7 +25,10 @@ let page;
 const requested = [];
 
 before(async () => {
-  ({ server, browser } = await startChromium({ clipboard: true }));
+  // As a static host serves it: each file with its time as Last-Modified, no Cache-Control.
+  server = await servePage({ dates: true });
+  browser = await launchChromium();
+  await browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   browser.on('request', (request) => {
     if (!request.url().startsWith('data:')) {
       requested.push(request.url());
@@ -43,11 +47,21 @@ const pageFiles = readdirSync(pageFolder, { recursive: true, withFileTypes: true
   .map((entry) => join(entry.parentPath ?? entry.path, entry.name).slice(pageFolder.length + 1))
   .sort();
 
-test('the first visit asks for the page\'s own files, and using the page asks for nothing', async () => {
-  const asked = new Set(server.requests.map((path) => (path === '/' ? 'index.html' : path.slice(1))));
+// The icons that the manifest names, for installing the page.
+const manifest = JSON.parse(readFileSync(join(pageFolder, 'manifest.webmanifest'), 'utf8'));
+const installIcons = manifest.icons.map((icon) => icon.src);
+
+test('the first visit asks for the page\'s own files, each once, and using the page asks for nothing', async () => {
+  const asked = server.requests.map((path) => (path === '/' ? 'index.html' : path.slice(1)));
   for (const name of asked) {
     assert.ok(pageFiles.includes(name), `asked for ${name}`);
   }
+  const twice = asked.filter((name, i) => asked.indexOf(name) !== i);
+  assert.deepEqual(twice, [], 'asked for more than once');
+  // The browser asks for one of them itself, the one it would show to offer installing the page;
+  // the page and its worker ask for none.
+  const icons = installIcons.filter((name) => asked.includes(name));
+  assert.ok(icons.length <= 1, `icons for installing asked for: ${icons}`);
   const before_ = [server.requests.length, requested.length];
   for (const key of ['2', 'Backspace', 'Control+C', 'Shift+F10', 'Escape']) {
     await pressKey(page, key);
@@ -63,24 +77,30 @@ test('the first visit asks for the page\'s own files, and using the page asks fo
   assert.deepEqual([server.requests.length, requested.length], before_);
 });
 
-test('the page\'s policy stops every connection it would make', async () => {
+test('the page\'s policy stops every connection it would make but to its own host', async () => {
+  // The same server by another name: another origin, whose requests the server would log.
+  const elsewhere = server.url.replace('127.0.0.1', 'localhost');
   const blocked = await page.evaluate(async (url) => {
     const violations = [];
     document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
-    const fetched = await fetch(`${url}probe`).then(
-      () => 'fetched',
-      () => 'refused',
+    const fetched = await Promise.all(
+      [`${url}probe`, 'data:text/plain,x'].map((address) =>
+        fetch(address).then(
+          () => 'fetched',
+          () => 'refused',
+        ),
+      ),
     );
     const beacon = navigator.sendBeacon(`${url}beacon`, 'x');
     // The beacon's refusal is reported when the browser comes to send it.
-    const refused = () => violations.filter((directive) => directive === 'connect-src').length >= 2;
+    const refused = () => violations.filter((directive) => directive === 'connect-src').length >= 3;
     for (const deadline = performance.now() + 5000; !refused() && performance.now() < deadline; ) {
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
     return { fetched, beacon, violations };
-  }, server.url);
-  assert.equal(blocked.fetched, 'refused');
-  assert.deepEqual(blocked.violations, ['connect-src', 'connect-src']);
+  }, elsewhere);
+  assert.deepEqual(blocked.fetched, ['refused', 'refused']);
+  assert.deepEqual(blocked.violations, ['connect-src', 'connect-src', 'connect-src']);
   assert.ok(!server.requests.some((path) => path === '/probe' || path === '/beacon'));
 });
 
@@ -108,10 +128,13 @@ test('no cookie, nothing in storage but the service worker\'s copy of the page\'
     { cookie: '', local: 0, session: 0, databases: 0 },
   );
   // One cache, named after the page's folder and its release; the page once, by that folder's
-  // address, whatever address it was opened by.
+  // address, whatever address it was opened by; none of the icons for installing.
   const release = pageFiles.find((name) => name.includes('/')).split('/')[0];
   assert.deepEqual(kept.caches, [`quelmira ${server.url} ${release}`]);
-  const cached = ['./', ...pageFiles.filter((name) => name !== 'sw.js' && name !== 'index.html')];
+  const cached = [
+    './',
+    ...pageFiles.filter((name) => !['sw.js', 'index.html', ...installIcons].includes(name)),
+  ];
   assert.deepEqual(kept.files, cached.sort());
 });
 
@@ -124,4 +147,34 @@ test('a reload with the network cut opens the page from the service worker, and 
   await pressKey(page, 'Backspace');
   assert.equal((await state(page)).display, '1.4142135623731');
   await browser.setOffline(false);
+});
+
+test('the module compiles as it arrives where the host sends it as WebAssembly, else from the whole file', async (t) => {
+  const wasm = /\.wasm$/;
+  for (const [type, fallsBack] of [
+    ['application/wasm', false],
+    ['application/octet-stream', true],
+  ]) {
+    await t.test(type, async () => {
+      const host = await servePage({ headers: (name) => (wasm.test(name) ? { 'Content-Type': type } : {}) });
+      const other = await launchChromium();
+      try {
+        const opened = await other.newPage();
+        const said = [];
+        opened.on('console', (message) => said.push(message.text()));
+        await opened.goto(host.url);
+        await opened.waitForSelector('#Command13');
+        await pressKey(opened, '2');
+        await pressKey(opened, 'Backspace');
+        assert.equal((await state(opened)).display, '1.4142135623731');
+        assert.equal(said.some((text) => text.includes('falling back to ArrayBuffer')), fallsBack, said.join('\n'));
+        if (!fallsBack) {
+          assert.equal(host.requests.filter((path) => wasm.test(path)).length, 1);
+        }
+      } finally {
+        await other.close();
+        await host.close();
+      }
+    });
+  }
 });

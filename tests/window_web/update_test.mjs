@@ -58,9 +58,18 @@ const b = join(work, 'b');
     }
   }
   const templates = ['index.html.in', 'manifest.webmanifest.in'].map((name) => join(sources, name));
+  // The files that A's worker does not keep, B's does not either.
+  const aWorker = readFileSync(join(pageFolder, 'sw.js'), 'utf8');
+  const [kept, unkept] = [true, false].map((keeps) =>
+    readdirSync(files)
+      .filter((name) => aWorker.includes(`/${name}'`) === keeps)
+      .map((name) => join(files, name))
+      .join(';'),
+  );
   execFileSync(cmake, [
     `-DPAGE_DIR=${b}`,
-    `-DFILES=${readdirSync(files).map((name) => join(files, name)).join(';')}`,
+    `-DFILES=${kept}`,
+    `-DUNKEPT_FILES=${unkept}`,
     `-DTEMPLATES=${templates.join(';')}`,
     `-DSERVICE_WORKER=${join(sources, 'sw.js.in')}`,
     // The form's pieces that the build wrote from the control table, in its tree beside the page.
@@ -79,7 +88,7 @@ dateFiles(b, releaseTime + 30 * day);
 const bHalf = join(work, 'b-half');
 cpSync(b, bHalf, { recursive: true });
 {
-  const module = join(bHalf, releaseIn(b), 'quelmira.js');
+  const module = join(bHalf, releaseIn(b), 'quelmira.wasm');
   const whole = readFileSync(module);
   writeFileSync(module, whole.subarray(0, whole.length >> 1));
   dateFiles(bHalf, releaseTime + 30 * day);
@@ -185,14 +194,12 @@ async function visitOffline(opened, address) {
   }
 }
 
-// Whether the page loads the picture at address.
+// Whether the page gets the file at address, asked for past the HTTP cache.
 function loads(address) {
-  return new Promise((resolve) => {
-    const image = new Image();
-    image.onload = () => resolve(true);
-    image.onerror = () => resolve(false);
-    image.src = address;
-  });
+  return fetch(address, { cache: 'no-store' }).then(
+    (response) => response.ok,
+    () => false,
+  );
 }
 
 // Reads until what is read satisfies done, or until the deadline; gives what was read last.
@@ -260,11 +267,11 @@ for (const [name, host] of hosts) {
       await updated(page, 'activated');
       const install = server.requests.slice(asked).filter((path) => path !== '/sw.js');
       assert.deepEqual(install, [...new Set(install)], 'a file fetched twice');
-      // The page of A, still open under B's worker now, asks for a file of A that it has not
-      // loaded yet, as one still loading would: it gets it, offline too.
+      // The page of A, still open under B's worker now, asks for a file of A again, past the
+      // browser's own caches, as one still loading would: it gets it, offline too.
       await opened.browser.setOffline(true);
-      const icon = `${releaseIn(a)}/quelmira-512.png`;
-      assert.ok(await page.evaluate(loads, icon), `${icon} offline, under B's worker`);
+      const file = `${releaseIn(a)}/style.css`;
+      assert.ok(await page.evaluate(loads, file), `${file} offline, under B's worker`);
       await opened.browser.setOffline(false);
       assertWhole(await visit(page, '/'), 'B', 'the next visit');
       t.diagnostic('B shows from the first visit after the one that found it whole');

@@ -16,8 +16,10 @@ INPUT KeyInput(WORD virtualKey, bool up, bool extended);
 INPUT MouseInput(POINT at, DWORD flags);
 POINT CentreOf(HWND control);
 
-// How long the window may take to handle an action before a test gives up on it.
-inline constexpr auto kSettleLimit = std::chrono::seconds(10);
+// How long the window may take to handle an action before a test gives up on it: a hung window's
+// deadline, not a speed goal. Under Wine on a machine whose cores other jobs keep busy, ten
+// million digits and 2000 key repeats took longer than 10 seconds.
+inline constexpr auto kSettleLimit = std::chrono::seconds(90);
 
 // Handles the thread's messages, through the program's own loop for form, until everything the
 // input so far has caused is handled; false when that takes longer than ten seconds.

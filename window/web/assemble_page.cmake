@@ -1,14 +1,16 @@
 # Makes the page's folder anew, one release of the page in it:
-#   PAGE_DIR/RELEASE/   FILES, as they are: the scripts, the module, the style sheet, the icons
+#   PAGE_DIR/RELEASE/   FILES and UNKEPT_FILES, as they are: the scripts, the module, the style
+#                       sheet, the icons
 #   PAGE_DIR/           TEMPLATES (index.html.in, manifest.webmanifest.in) filled in, without .in
-#   PAGE_DIR/sw.js      the service worker, from SERVICE_WORKER, listing every file but itself
+#   PAGE_DIR/sw.js      the service worker, from SERVICE_WORKER, listing every file it keeps: all
+#                       but itself and UNKEPT_FILES (those the page never asks for)
 # RELEASE is named after the contents of all of them, so that a page changed in anything gets new
 # addresses for its files: a page can only ever ask for the files of its own release. Only the
 # templates' files and sw.js keep their addresses from release to release.
 # MARKUP is the folder of the form's pieces written from the control table: title.html and
 # buttons.html fill in @QUELMIRA_TITLE@ and @QUELMIRA_BUTTONS@.
-#   cmake -D PAGE_DIR=... -D FILES=a;b;... -D TEMPLATES=x.in;... -D SERVICE_WORKER=sw.js.in
-#         -D MARKUP=... -P assemble_page.cmake
+#   cmake -D PAGE_DIR=... -D FILES=a;b;... [-D UNKEPT_FILES=c;...] -D TEMPLATES=x.in;...
+#         -D SERVICE_WORKER=sw.js.in -D MARKUP=... -P assemble_page.cmake
 # The templates are filled in with @VARIABLE@s: @QUELMIRA_RELEASE@ is the release's folder; any
 # other variable set here before the release is named fills them in too, and counts in its name.
 file(REMOVE_RECURSE ${PAGE_DIR})
@@ -18,7 +20,7 @@ file(READ ${MARKUP}/buttons.html QUELMIRA_BUTTONS)
 # The templates as filled in, but for the release's name, count in it as they are.
 set(QUELMIRA_RELEASE "")
 set(contents "")
-foreach(file IN LISTS FILES SERVICE_WORKER)
+foreach(file IN LISTS FILES UNKEPT_FILES SERVICE_WORKER)
     get_filename_component(name ${file} NAME)
     file(SHA256 ${file} hash)
     string(APPEND contents "${hash}  ${name}\n")
@@ -35,10 +37,13 @@ string(SUBSTRING ${QUELMIRA_RELEASE} 0 16 QUELMIRA_RELEASE)
 
 file(MAKE_DIRECTORY ${PAGE_DIR}/${QUELMIRA_RELEASE})
 set(names "")
-foreach(file IN LISTS FILES)
+foreach(file IN LISTS FILES UNKEPT_FILES)
     get_filename_component(name ${file} NAME)
     file(COPY_FILE ${file} ${PAGE_DIR}/${QUELMIRA_RELEASE}/${name})
-    list(APPEND names ${QUELMIRA_RELEASE}/${name})
+    list(FIND UNKEPT_FILES ${file} unkept)
+    if(unkept EQUAL -1)
+        list(APPEND names ${QUELMIRA_RELEASE}/${name})
+    endif()
 endforeach()
 foreach(template IN LISTS TEMPLATES)
     get_filename_component(name ${template} NAME)

@@ -47,7 +47,9 @@ function expectedLayout(width, height, rem = 16) {
   const controls = { Label1: { box: place(arrangement.display), font: arrangement.displayFont * share } };
   arrangement.buttons.forEach((rect, index) => {
     const box = place(rect);
-    const font = Math.min(arrangement.buttonFont * share, Math.min(box[2], box[3]) - 8);
+    // Never into the focus ring: the border, the 3-pixel ring and a pixel clear of it each side,
+    // less the 2 % by which a bold caption's ink may pass its em box, and a little more.
+    const font = Math.min(arrangement.buttonFont * share, ((Math.min(box[2], box[3]) - 10) * 20) / 21);
     controls[`Command${index + 1}`] = { box, font };
   });
   return { arrangement: upright ? 'upright' : 'desktop', form, controls };

@@ -122,6 +122,10 @@ export function buildForm1(core, document, takeEarlyInput) {
   for (const input of takeEarlyInput()) {
     if (input.type === 'click') {
       click(input.button);
+    } else if (input.type === 'activate') {
+      if (buttons.includes(document.activeElement)) {
+        click(document.activeElement);
+      }
     } else if (input.type === 'paste') {
       clipboard.pasteEvent(input.text);
     } else {

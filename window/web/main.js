@@ -9,7 +9,7 @@ const early = [];
 
 // Keys whose browser's own action Form1 replaces (the focus moved round its buttons, the focused
 // button pressed), held back now as Form1 holds them back later.
-const replaced = ['Tab', 'Enter', ' '];
+const replaced = ['Tab', 'Enter'];
 function keepKey(event) {
   if (event.isComposing) {
     return;
@@ -18,6 +18,13 @@ function keepKey(event) {
     event.preventDefault();
   }
   early.push({ type: 'keydown', event: event });
+  // Space presses the focused button as the browser's own action, which would press the button
+  // focused now rather than the one the keys before it leave focused: held back, it becomes a
+  // press of the button focused when Form1 comes to it.
+  if (event.key === ' ' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+    event.preventDefault();
+    early.push({ type: 'activate' });
+  }
 }
 // A button takes the focus when Form1 presses it, in the order of the input.
 function keepPress(event) {

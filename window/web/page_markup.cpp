@@ -114,12 +114,18 @@ std::string FontShare(const FontSetting& font, const TwipsRect& area) {
 // Room that a caption leaves on each side for the border, the focus ring (3 pixels inside it) and
 // a pixel clear of the ring, so that no size of the form puts the caption and the ring together.
 constexpr int kRingRoom = 5;
+// A caption's ink may reach beyond its em box: a bold made from a regular face (IPAGothic has no
+// bold) reaches 2 % of the size further each way, "√"'s bar at the top and its end at the right.
+// The caption's em box is kept within the room less that much, and a little more for rounding.
+constexpr int kInkNumerator = 20;
+constexpr int kInkDenominator = 21;
 
 std::string ButtonFont(const FontSetting& font, const TwipsRect& rect, const TwipsRect& area) {
     const std::string room = " - " + Number(2 * kRingRoom) + "px";
-    return "font-size:min(" + FontShare(font, area) + "," +
-           ShareOf("width", rect.width, area.width, room) + "," +
-           ShareOf("height", rect.height, area.height, room) + ");";
+    const std::string ink = " * " + Number(kInkNumerator) + " / " + Number(kInkDenominator) + ")";
+    return "font-size:min(" + FontShare(font, area) + ",calc((" +
+           ShareOf("width", rect.width, area.width, room) + ")" + ink + ",calc((" +
+           ShareOf("height", rect.height, area.height, room) + ")" + ink + ");";
 }
 
 std::string RgbCss(const Rgb& colour) {

@@ -1,5 +1,5 @@
 // Keys and clicks given to the form before its module has started are not lost: the page is
-// served with the module (quelmira.js, and quelmira.wasm where it is a file of its own) held back,
+// served with the module's loader (quelmira.js) held back,
 // a short sequence of the shared model's actions is given to the painted form, and once the module
 // is let through, the display and the focus are what the reference model gives after them
 // (tests/model/window_model.h, through web_cases). In the engine QUELMIRA_ENGINE names.
@@ -11,7 +11,10 @@ import { engineName, startEngine, until } from './engines.mjs';
 let server;
 let engine;
 before(async () => {
-  server = await servePage({ held: (path) => /\/quelmira\.(js|wasm)$/.test(path) });
+  // The module's loader held back, without which the module cannot start. The WebAssembly
+  // itself comes: the page asks for it with a preload, which holds the page's load until it is
+  // in, and WebKitGTK's WebDriver runs no script before the load.
+  server = await servePage({ held: (path) => path.endsWith('/quelmira.js') });
   engine = await startEngine();
 });
 after(async () => {

@@ -89,6 +89,17 @@ double RandomDouble(std::mt19937_64& random) {
     return x == 0.0 ? DBL_TRUE_MIN : x;
 }
 
+#if defined(__MINGW32__)
+constexpr bool kMinGW = true;
+#else
+constexpr bool kMinGW = false;
+#endif
+
+// The next double up from a positive finite x: its bits plus one.
+double NextUp(double x) {
+    return FromBits(Bits(x) + 1);
+}
+
 // The exact decimal of odd * 2^power as "0.ddd...e+n", by schoolbook arithmetic on decimal
 // digits, least significant first.
 struct ExactDecimal {
@@ -192,22 +203,26 @@ TEST(NearestDouble, RandomDecimalsAcrossTheRangeAndBeyond) {
 TEST(NearestDouble, HalfwayBetweenDoublesGoesToEven) {
     std::mt19937_64 random(5);
     std::vector<double> lows = {DBL_TRUE_MIN, FromBits(0x000f'ffff'ffff'ffff),
-                                DBL_MIN,      std::nextafter(DBL_MAX, 0.0),
+                                DBL_MIN,      FromBits(Bits(DBL_MAX) - 1),
                                 1.0,          0.1};
     for (int i = 0; i < 2'000; ++i) {
         lows.push_back(RandomDouble(random));
     }
     for (const double low : lows) {
-        const double high = std::nextafter(low, HUGE_VAL);
-        if (high > DBL_MAX) {
+        if (low == DBL_MAX) {
             continue;
         }
+        const double high = NextUp(low);
         const ExactDecimal midpoint = Midpoint(low);
         const double even = Bits(low) % 2 == 0 ? low : high;
         ExpectReads(midpoint.Text(), even);
         ExpectReads(midpoint.Text("0000000000000000000000000000001"), high);
         ExpectReads(LessOneUnit(midpoint).Text("9999999999999999999999"), low);
-        ExpectReads(midpoint.Text(), ReferenceRead(midpoint.Text()));
+        // MinGW's reference reads subnormal halfway points far off (3 * 2^-1075 as the smallest
+        // normal double): there the exact expectations above stand alone.
+        if (!kMinGW || low >= DBL_MIN) {
+            ExpectReads(midpoint.Text(), ReferenceRead(midpoint.Text()));
+        }
     }
 }
 
@@ -272,7 +287,7 @@ TEST(NearestDouble, WrittenForms) {
 // are; a million digits on either side of a tie, or before it as zeros.
 TEST(NearestDouble, LongDigitStrings) {
     const double low = 0x1.23456789abcdep-3;
-    const double high = std::nextafter(low, 1.0);
+    const double high = NextUp(low);
     const ExactDecimal midpoint = Midpoint(low);
     const std::string zeros(1'000'000, '0');
     ExpectReads(midpoint.Text(zeros), low); // low is even
@@ -281,8 +296,10 @@ TEST(NearestDouble, LongDigitStrings) {
     ExpectReads("0." + zeros + midpoint.digits + "e" + std::to_string(midpoint.power + 1'000'000),
                 low);
     ExpectReads(std::string(1'000'000, '7'), std::nullopt);
-    const std::string sevens = std::string(1'000'000, '7') + "e-999990";
-    ExpectReads(sevens, ReferenceRead(sevens));
+    // 7777777777.777...: far from any midpoint, so its first 30 digits round alike. (MinGW's
+    // reference takes the million digits for a number beyond the range.)
+    ExpectReads(std::string(1'000'000, '7') + "e-999990",
+                ReferenceRead("7777777777.77777777777777777777"));
 }
 
 TEST(Rounded15, MatchesTheReferenceOnDoublesOfEverySize) {

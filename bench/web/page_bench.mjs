@@ -68,6 +68,9 @@ async function visitPage(context, url) {
 
 async function visitBare(context, url) {
   const page = await context.newPage();
+  // The same marks as the page gets, so that their cost is on both sides; the bare page never
+  // starts Form1, so they only watch.
+  await page.addInitScript(instrument, prerendered);
   await page.goto(url);
   const paint = await firstPaint(page);
   await page.close();

@@ -1,6 +1,17 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the staged files, before it makes a package from them,
 # so that what it makes depends on the files alone, not on when or where they were staged.
 
+# The program signed, where the environment names a certificate and key (AuthenticodeSign.cmake),
+# in the files each package takes: after CPack stripped it, before makensis or zip packs it.
+include(${CMAKE_CURRENT_LIST_DIR}/AuthenticodeSign.cmake)
+quelmira_authenticode_wanted(sign)
+if(sign)
+    file(GLOB_RECURSE programs "${CPACK_TEMPORARY_DIRECTORY}/*.exe")
+    foreach(program IN LISTS programs)
+        quelmira_authenticode_sign("${program}")
+    endforeach()
+endif()
+
 # With SOURCE_DATE_EPOCH set, every staged file and folder gets that time. CPack's own archive
 # writers take it of themselves, but makensis and Info-ZIP's zip store each file's own time,
 # which would otherwise be the time of the build.

@@ -24,6 +24,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/WindowsCPackOptions.cm
 # files in name order in the uninstaller's lists and in the zip.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackStagedFiles.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackSortedZip.cmake)
+# For makensis, which has the installer and its uninstaller signed by a CMake script.
+set(CPACK_QUELMIRA_CMAKE_COMMAND ${CMAKE_COMMAND})
 
 # The installer: NSIS.template.in of packaging/windows in place of CPack's own.
 set(CPACK_MODULE_PATH ${windows_dir})

@@ -8,6 +8,12 @@ set(QUELMIRA_SCREENSHOT_URL "${QUELMIRA_HOMEPAGE}/raw/main/docs/screenshot.png"
     CACHE STRING "Where software centres fetch docs/screenshot.png from (AppStream wants https)")
 set(QUELMIRA_PACKAGE_MAINTAINER "Quelmira developers <quelmira@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
+# The maker's APT repository, which the Debian package adds when it is given the key that signs
+# it (scripts/release.sh gives it; see docs/linux-packaging.md). A release is made for one host.
+set(QUELMIRA_APT_KEYRING "" CACHE FILEPATH
+    "The OpenPGP public key (a binary keyring) that signs the APT repository; when set, the Debian package installs it and a sources entry for the repository")
+set(QUELMIRA_APT_URL "https://quelmira.example/apt" CACHE STRING
+    "Where the APT repository (a release's apt folder) is served, named by the package's sources entry")
 
 # Stops the configuration when the version FILE names first (the first match of REGEX, whose
 # first group is the version) is not this project's version, so that neither the package's
@@ -108,6 +114,10 @@ if(UNIX AND NOT APPLE)
          "app_id=${QUELMIRA_APP_ID}\nicon_sizes=\"${icon_sizes}\"\n")
     quelmira_gzip(${PROJECT_BINARY_DIR}/quelmira.1)
     install(FILES ${PROJECT_BINARY_DIR}/quelmira.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    if(QUELMIRA_APT_KEYRING)
+        include(AptSource)
+    endif()
 endif()
 
 set(CPACK_PACKAGE_NAME quelmira)

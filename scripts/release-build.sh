@@ -31,15 +31,21 @@ use_release_environment() {
 }
 
 # Builds the Debian package in DIR (a Release build of the Qt program): DIR/quelmira_*.deb.
-# usage: build_deb DIR
+# Further cmake options may follow: the APT repository's key and address. Without them the
+# package adds no repository, also in a tree that was configured with them before.
+# usage: build_deb DIR [cmake options...]
 build_deb() {
-    build_tree "$1" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF
-    rm -f "$1"/quelmira_*.deb
-    (cd "$1" && cpack -G DEB >/dev/null)
+    local dir="$1"
+    shift
+    build_tree "$dir" -DCMAKE_BUILD_TYPE=Release -DQUELMIRA_BUILD_TESTS=OFF -DQUELMIRA_APT_KEYRING= "$@"
+    rm -f "$dir"/quelmira_*.deb
+    (cd "$dir" && cpack -G DEB >/dev/null)
 }
 
 # Builds the Windows installer and the portable zip in DIR (a mingw-w64 Release build of the
-# native program): DIR/quelmira-VERSION-win64-setup.exe and -portable.zip.
+# native program): DIR/quelmira-VERSION-win64-setup.exe and -portable.zip. CPack signs the
+# program, the installer and its uninstaller where the environment names a certificate and key
+# (QUELMIRA_AUTHENTICODE_CERT and _KEY: cmake/AuthenticodeSign.cmake).
 # usage: build_windows_packages DIR
 build_windows_packages() {
     build_tree "$1" -DCMAKE_TOOLCHAIN_FILE="$quelmira_root/cmake/mingw-w64-x86_64.cmake" \

@@ -11,17 +11,25 @@
 # and installs again; starts the program from the shortcut and closes its window, starts it again
 # by another path (a link to its folder, by the link's short 8.3 name) and uninstalls silently,
 # which closes it and leaves the portable copy running, and, after a restart, finds no file,
-# folder or registry entry of Quelmira left but the portable copy's.
+# folder or registry entry of Quelmira left but the portable copy's. Everything is signed with
+# Authenticode as a release is, with a throwaway certificate of a test CA made for the run; the
+# installed program and uninstaller must verify against it.
 #   QUELMIRA_WIN_PKG_BUILD_DIR   the build tree (default build-win-pkg/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../wine.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../release-build.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/signing-tests.sh"
 
-need_packages "${WINDOWS_PACKAGES[@]}" wine64 fonts-wine xvfb xdotool python3
+need_packages "${WINDOWS_PACKAGES[@]}" wine64 fonts-wine xvfb xdotool python3 osslsigncode \
+    "${THROWAWAY_KEY_PACKAGES[@]}"
 build_dir="${QUELMIRA_WIN_PKG_BUILD_DIR:-$quelmira_root/build-win-pkg}"
-# The packages as a release is built.
+# The packages as a release is built, signed.
 use_release_environment
+keys="$build_dir/keys"
+rm -rf "$keys"
+trap 'rm -rf "$keys"' EXIT
+make_throwaway_authenticode_keys "$keys"
 build_windows_packages "$build_dir"
 
 fail() {
@@ -71,7 +79,7 @@ older="$work/older/quelmira-0.9.0-win64-setup.exe"
 use_fresh_home "$work"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # shellcheck disable=SC2064 # $work is expanded now, quoted for the trap
-trap "stop_wine_prefix $(printf %q "$work/prefix"); stop_private_xvfb; rm -rf $(printf %q "$work")" EXIT
+trap "stop_wine_prefix $(printf %q "$work/prefix"); stop_private_xvfb; rm -rf $(printf %q "$work") $(printf %q "$keys")" EXIT
 start_private_xvfb "$work"
 start_wine_prefix "$work/prefix"
 
@@ -245,6 +253,14 @@ cmp -s "$program_dir_unix/quelmira.exe" \
     "$build_dir/_CPack_Packages/win64/NSIS/$(basename "$setup" .exe)/quelmira.exe" ||
     fail "the installed quelmira.exe is not the one of $(basename "$setup")"
 [ -s "$shortcut" ] || fail "no Start menu shortcut $shortcut"
+# Signed, the program and the uninstaller the installer wrote.
+for file in quelmira.exe Uninstall.exe; do
+    osslsigncode verify -CAfile "$keys/test-ca.pem" -in "$program_dir_unix/$file" >"$work/verify.log" 2>&1 || {
+        cat "$work/verify.log" >&2
+        fail "the installed $file does not verify against the test CA"
+    }
+done
+echo "the installed quelmira.exe and Uninstall.exe verify against the test CA"
 echo "installed over a running 0.9.0, which it closed: $program_dir, the shortcut Quelmira, one entry for $version"
 
 # Run interactively, the uninstaller asks before it closes the program. In Japanese, Cancel

@@ -1,7 +1,7 @@
 # The release's APT repository as apt meets it, on the system this runs on (as root): shared by
 # the release signing stage (Debian 12, the CI machine) and the Debian 13 root. Source it after
-# lib.sh, scripts/signing.sh and signing-tests.sh. The repositories are made beforehand (make_apt_test_repositories, in the CI machine,
-# which has the keys), in one folder:
+# lib.sh, scripts/signing.sh and signing-tests.sh. The repositories are made beforehand on the CI
+# machine, which has the keys (make_apt_test_repositories), in one folder:
 #   published/    the repository as the release writes it, with the package of this version
 #   other-key/    with a newer package too, its InRelease signed by another key
 #   changed-deb/  with a newer package too, changed by one byte after the repository was written
@@ -34,16 +34,16 @@ make_apt_test_repositories() {
 
 apt_host_pid=""
 apt_work=""
-# Starts the static host for the repositories in SNAPSHOTS, which the package names by URL,
-# serving published/; writes apt's settings for it to a file of its own, which APT_CONFIG
+# Starts the static host for the repositories in the folder REPOSITORIES, which the package names
+# by URL, serving published/; writes apt's settings for it to a file of its own, which APT_CONFIG
 # names for every apt command of this shell from then on. Fails, saying so, when the system has
-# quelmira installed: the checks install and purge it.
-# usage: start_apt_host SNAPSHOTS URL
+# quelmira installed: the checks install and remove it.
+# usage: start_apt_host REPOSITORIES URL
 start_apt_host() {
-    apt_snapshots="$1"
+    apt_repositories="$1"
     apt_url="${2%/}"
     if dpkg-query -W -f='${Status}' quelmira 2>/dev/null | grep -q ' installed$'; then
-        echo "FAIL: quelmira is installed; these checks install it from the repository and purge it" >&2
+        echo "FAIL: quelmira is installed; these checks install it from the repository and remove it" >&2
         return 1
     fi
     if [[ "$apt_url" != http://* ]]; then
@@ -87,9 +87,9 @@ apt_url_path() {
     fi
 }
 
-# Serves the repository NAME of the snapshots from now on. usage: serve_apt_repository NAME
+# Serves the repository NAME from now on. usage: serve_apt_repository NAME
 serve_apt_repository() {
-    ln -sfn "$apt_snapshots/$1" "$apt_work/site$(apt_url_path)"
+    ln -sfn "$apt_repositories/$1" "$apt_work/site$(apt_url_path)"
 }
 
 # apt-get with the repository's entry as its only source and the package lists of the others kept,
@@ -129,8 +129,8 @@ install_from_repository() {
         apt=(apt-get)
         sources=""
     fi
-    cp "$apt_snapshots/published/$APT_KEYRING_NAME" /usr/share/keyrings/
-    cp "$apt_snapshots/published/$APT_SOURCES_NAME" /etc/apt/sources.list.d/
+    cp "$apt_repositories/published/$APT_KEYRING_NAME" /usr/share/keyrings/
+    cp "$apt_repositories/published/$APT_SOURCES_NAME" /etc/apt/sources.list.d/
     echo "\$ apt-get update$sources"
     apt_shown "${apt[@]}" update --error-on=any
     echo "\$ apt-get install quelmira$sources"
@@ -150,7 +150,7 @@ install_from_repository() {
             echo "FAIL: $file is not the package's" >&2
             return 1
         }
-        cmp "$file" "$apt_snapshots/published/$(basename "$file")" || return 1
+        cmp "$file" "$apt_repositories/published/$(basename "$file")" || return 1
     done
     echo "ok: quelmira $published_version installed from the repository, whose key and sources entry it owns"
 }
@@ -159,7 +159,7 @@ install_from_repository() {
 # newer version published as the release writes it arrives with apt-get upgrade.
 check_refusals_and_upgrade() {
     local status newer
-    newer="$(cd "$apt_snapshots/newer" && for deb in quelmira_*.deb; do dpkg-deb -f "$deb" Version; done |
+    newer="$(cd "$apt_repositories/newer" && for deb in quelmira_*.deb; do dpkg-deb -f "$deb" Version; done |
         sort -V | tail -n 1)"
 
     serve_apt_repository other-key

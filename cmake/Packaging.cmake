@@ -132,6 +132,14 @@ the range of a double they are the double-precision root rounded to 15
 digits, so the last digit can differ from the exactly rounded root; numbers
 beyond that range, with hundreds or millions of digits, get the exact root,
 correctly rounded.")
+if(QUELMIRA_APT_KEYRING)
+    # Said where apt shows the package, as it changes apt's sources.
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}
+
+The package also adds Quelmira's APT repository to apt's sources, with
+the key that signs it, so that apt upgrade brings its new versions.
+Removing the package removes both.")
+endif()
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUELMIRA_HOMEPAGE}")
 # Shown by the generators that ask the user to accept a licence (installers).
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -2,13 +2,18 @@
 // (written from the control table when it is built), brought to life: each click and key turned
 // into the core's press, paste or copy, and the outcome shown as the desktop windows show it: the
 // display's text as the core gives it for the label, the focus moved to "√" when the core says
-// so, and the new display announced when the core says so. Input that came before is taken over
-// from main.js, in order.
+// so, and the new display announced when the core says so. A refusal's sign goes at the next key,
+// touch or click, or a paste that lands. Input that came before is taken over from main.js, in
+// order.
 import { createClipboard } from './clipboard.js';
 import { keyOf, keystrokeOf } from './keystroke.js';
 import { createMenu } from './menu.js';
 import { createSpeech } from './speech.js';
 import { createTooltip } from './tooltip.js';
+
+// Keys that are only held with others leave a refusal's sign: on some systems Ctrl, still held
+// after the Ctrl+V that was refused, repeats.
+const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];
 
 export function buildForm1(core, document, takeEarlyInput) {
   const layout = core.layout();
@@ -41,6 +46,7 @@ export function buildForm1(core, document, takeEarlyInput) {
   };
 
   const showOutcome = (outcome) => {
+    speech.withdrawRefusal();
     // The focus moves first, so that the display, announced after, is what is heard last.
     if (outcome.focusToRoot) {
       buttons[layout.rootButton - 1].focus();
@@ -96,6 +102,9 @@ export function buildForm1(core, document, takeEarlyInput) {
   const kinds = layout.commands;
   // Every key reaches the page before the focused button, as it reaches Form1 on the desktop.
   const keydown = (event) => {
+    if (!modifiers.includes(event.key)) {
+      speech.withdrawRefusal();
+    }
     if (event.isComposing || menu.isOpen()) {
       return;
     }
@@ -130,6 +139,7 @@ export function buildForm1(core, document, takeEarlyInput) {
   };
   window.addEventListener('keydown', keydown, { capture: true });
 
+  document.addEventListener('pointerdown', speech.withdrawRefusal, { capture: true });
   // As in a desktop window, a press on the display or the form around the buttons leaves the
   // focus where it is: only buttons take it.
   document.addEventListener('mousedown', (event) => {

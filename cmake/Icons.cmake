@@ -18,3 +18,8 @@ set(QUELMIRA_CLASSIC_ICON_SIZE 32)
 # which Chromium asks of an installable page), which a browser fetches when it needs them.
 set(QUELMIRA_PAGE_ICON_SIZES 32)
 set(QUELMIRA_INSTALL_ICON_SIZES 192 512)
+# The maskable drawing, window/resources/quelmira-maskable-N.png, which the web page's manifest
+# names too: the form's green to every edge and the icon's face within the middle four fifths,
+# for a phone to cut to the shape of its other icons (a circle, a rounded square) with no plate
+# around it. One size: Android scales it to its launcher's.
+set(QUELMIRA_MASKABLE_ICON_SIZES 512)

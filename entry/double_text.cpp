@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,9 +16,8 @@
 namespace quelmira {
 namespace {
 
-// The limbs of a natural number, kept in place: no conversion allocates. The largest numbers
-// are those of reading: 801 digits (below 2^2661) times 2^1074, and 10^1125 (below 2^3738),
-// each shifted by less than a limb in the division.
+// The limbs of a natural number, kept in place: no conversion allocates. How many the largest
+// numbers need is checked below, from the limits of the conversions.
 class Limbs {
 public:
     static constexpr std::size_t Capacity = 160; // 5120 bits
@@ -29,10 +29,14 @@ public:
     std::uint32_t back() const { return limbs_[size_ - 1]; }
     std::uint32_t* begin() { return limbs_.data(); }
     std::uint32_t* end() { return limbs_.data() + size_; }
-    void push_back(std::uint32_t limb) { limbs_[size_++] = limb; }
+    void push_back(std::uint32_t limb) {
+        assert(size_ < Capacity);
+        limbs_[size_++] = limb;
+    }
     void pop_back() { --size_; }
     // count zero limbs in front, shifting the others up.
     void PrependZeros(std::size_t count) {
+        assert(count <= Capacity - size_);
         std::copy_backward(begin(), end(), end() + count);
         std::fill(begin(), begin() + count, 0);
         size_ += count;
@@ -288,6 +292,40 @@ constexpr std::int64_t HighestScale = 971;  // that of the largest double's unit
 
 constexpr std::uint64_t Significand15End = 10 * Significand15Min;
 
+// Beyond these powers of its first digit a decimal's value is above the largest double or
+// nearer to 0 than to the smallest subnormal; within them the powers reading works with stay
+// small.
+constexpr std::int64_t HighestLeadingPower = 309;
+constexpr std::int64_t LowestLeadingPower = -325;
+// The powers of the first digit of a positive double's value, from the smallest subnormal
+// (4.9E-324) to the largest (1.8E+308).
+constexpr std::int64_t LowestDoublePower = -324;
+constexpr std::int64_t HighestDoublePower = 308;
+
+constexpr auto KeptDigitCount = static_cast<std::int64_t>(KeptDigits);
+
+// No fewer bits than 10^power has, for a power from 0: log2(10) is below 3.3220.
+constexpr std::int64_t PowerOfTenBits(std::int64_t power) {
+    return (power * 33'220 + 9'999) / 10'000;
+}
+
+// The largest numbers that the conversions divide, in bits. Reading: a numerator of at most
+// KeptDigits + 1 digits (or, with a power above 0, a value below 10^(HighestLeadingPower + 1)),
+// shifted up by at most 1074 bits; a divisor of 10^(digits after the point), or one shifted up
+// to 53 bits below the numerator. Writing: a significand of 53 bits times 2^HighestScale or
+// 10^(14 - LowestDoublePower); a divisor of 2^-LowestScale or 10^(HighestDoublePower - 14).
+constexpr std::int64_t LargestBits = std::max({
+    std::max(PowerOfTenBits(KeptDigitCount + 1), PowerOfTenBits(HighestLeadingPower + 1)) -
+        LowestScale,
+    PowerOfTenBits(KeptDigitCount - LowestLeadingPower),
+    53 + std::max(HighestScale, PowerOfTenBits(14 - LowestDoublePower)),
+    std::max(-LowestScale, PowerOfTenBits(HighestDoublePower - 14)),
+});
+// Divide shifts both numbers up by less than a limb and doubles the remainder, and a shift takes
+// one limb more before it trims the top.
+static_assert((LargestBits + 31 + 1 + 31) / 32 + 1 <= static_cast<std::int64_t>(Limbs::Capacity),
+              "Limbs hold the largest numbers the conversions make");
+
 // std::bit_cast, which Emscripten's library lacks.
 double DoubleFromBits(std::uint64_t bits) {
     double x = 0.0;
@@ -308,10 +346,8 @@ std::optional<double> NearestDouble(std::string_view decimal) {
     if (number.digits.IsZero()) {
         return 0.0;
     }
-    // The first digit's power: beyond these the value is above the largest double or nearer to
-    // 0 than to the smallest subnormal, and the powers below stay small.
     const std::int64_t leadingPower = number.power + number.count - 1;
-    if (leadingPower > 309 || leadingPower < -325) {
+    if (leadingPower > HighestLeadingPower || leadingPower < LowestLeadingPower) {
         return std::nullopt;
     }
     // value = numerator / divisor, between 2^(bits - 1) and 2^(bits + 1).

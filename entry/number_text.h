@@ -6,7 +6,8 @@
 namespace quelmira {
 
 // The leading number of text ("12.5E3xyz" reads 12500), converted to the nearest double; 0 when
-// the mantissa has no digit. Gives +infinity when the value is beyond the largest double.
+// the mantissa has no digit. Gives +infinity when the value rounds beyond the largest double, 0
+// when it rounds below the smallest subnormal (see NearestDouble).
 double NumberFromText(std::string_view text);
 
 // A non-negative double as display text: 15 significant digits, plain notation for powers of ten

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Redraws docs/screenshot-web.png (a 1280 × 800 window, the desktop arrangement) and
-# docs/screenshot-web-upright.png (a 360 × 640 phone, the upright one): the web page in Debian's
-# Chromium after 2 and √. Builds the page in build-web/ (QUELMIRA_BUILD_DIR to change it), as
+# Redraws docs/screenshot-web.png (a 1280 × 800 window, the desktop arrangement, after 2 and √),
+# docs/screenshot-web-upright.png (a 360 × 640 phone, the upright one, after 3 and √) and
+# docs/screenshot-web-tablet.png (a 1024 × 768 tablet held sideways, after 3 and √): the web page
+# in Debian's Chromium. Builds the page in build-web/ (QUELMIRA_BUILD_DIR to change it), as
 # scripts/web.sh does, and the browser tests' packages when missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

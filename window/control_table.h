@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quelmira {
 
@@ -110,6 +111,10 @@ struct Arrangement {
     FontSetting displayFont;
     std::array<TwipsRect, kButtons.size()> buttons; // in the order of kButtons
     FontSetting buttonFont;
+    // A display text too wide for the display is drawn smaller, just small enough to fit, but
+    // never smaller than the size at which this many ems of it fill the display's width. 0: the
+    // text keeps the font's size and its end is cut, as a label cuts it.
+    double displayFloorEms = 0;
 };
 
 // The desktop window's arrangement, as the rows above give it.
@@ -121,12 +126,52 @@ constexpr Arrangement DesktopArrangement() {
     return desktop;
 }
 
-// A form taller than wide (the web page on a phone held upright) arranges the same controls as
-// a keypad for the thumb: the display across the top, the digits in three columns in reading
-// order as on a phone's dial pad, "0", "." and "消" below them, and the wide "√" across the
-// bottom, where the thumb rests. The client area is a 360 by 640 pixel screen; the page stretches
-// it to the screen it has. The display keeps the desktop's share of its width for its digits,
-// so that it shows as many of them; the captions are the size a phone's keypad gives its keys.
+// A button's place in an arrangement of the page's own, by the button's name in kButtons, so that
+// no order of either list moves a key.
+struct PlacedButton {
+    const char* name;
+    TwipsRect rect;
+};
+using ButtonPlaces = std::array<PlacedButton, kButtons.size()>;
+
+// The row of kButtons named name; kButtons.size() for none.
+constexpr std::size_t ButtonIndex(std::string_view name) {
+    std::size_t index = 0;
+    while (index < kButtons.size() && name != kButtons[index].name) {
+        ++index;
+    }
+    return index;
+}
+
+// Whether places names every button of kButtons once.
+constexpr bool PlacesEveryButtonOnce(const ButtonPlaces& places) {
+    std::array<bool, kButtons.size()> placed{};
+    for (const PlacedButton& button : places) {
+        const std::size_t index = ButtonIndex(button.name);
+        if (index == kButtons.size() || placed[index]) {
+            return false;
+        }
+        placed[index] = true;
+    }
+    return true;
+}
+
+// The places in the order of kButtons, as Arrangement holds them.
+constexpr std::array<TwipsRect, kButtons.size()> InTableOrder(const ButtonPlaces& places) {
+    std::array<TwipsRect, kButtons.size()> rects{};
+    for (const PlacedButton& button : places) {
+        rects[ButtonIndex(button.name)] = button.rect;
+    }
+    return rects;
+}
+
+// A form at least as tall as wide (the web page on a phone held upright; a square too, where the
+// keypad's keys are larger than the desktop arrangement's) arranges the same controls as a
+// keypad for the thumb: the display across the top, the digits in three columns in reading order
+// as on a phone's dial pad, "0", "." and "消" below them, and the wide "√" across the bottom,
+// where the thumb rests. The client area is a 360 by 640 pixel screen; the page stretches it to
+// the screen it has. The display keeps the desktop's share of its width for its digits, so that
+// it shows as many of them; the captions are the size a phone's keypad gives its keys.
 inline constexpr int kUprightColumn[] = {120, 1875, 3630};
 inline constexpr int kUprightRow[] = {1680, 3261, 4842, 6423, 8004};
 constexpr TwipsRect UprightKey(int column, int row, int columns = 1) {
@@ -136,18 +181,44 @@ constexpr TwipsRect UprightKey(int column, int row, int columns = 1) {
             1476};
 }
 
+inline constexpr ButtonPlaces kUprightKeys{{
+    {"Command1", UprightKey(0, 0)},     // １
+    {"Command2", UprightKey(1, 0)},     // ２
+    {"Command3", UprightKey(2, 0)},     // ３
+    {"Command4", UprightKey(0, 1)},     // ４
+    {"Command5", UprightKey(1, 1)},     // ５
+    {"Command6", UprightKey(2, 1)},     // ６
+    {"Command7", UprightKey(0, 2)},     // ７
+    {"Command8", UprightKey(1, 2)},     // ８
+    {"Command9", UprightKey(2, 2)},     // ９
+    {"Command10", UprightKey(0, 3)},    // ０
+    {"Command11", UprightKey(1, 3)},    // .
+    {"Command12", UprightKey(2, 3)},    // 消
+    {"Command13", UprightKey(0, 4, 3)}, // √
+}};
+static_assert(PlacesEveryButtonOnce(kUprightKeys), "every button placed once, by its name");
+
+// The longest root of a number that a double holds: 15 digits, the point and a three-digit
+// exponent, "2.22275874948508E-162" (the root of the smallest double).
+inline constexpr int kLongestRootCharacters = 21;
+// The widest characters the page's display may be drawn with: the bold digits of DejaVu Sans, a
+// usual stand-in for sans-serif, are 0.7 em (those of ＭＳ ゴシック and IPAGothic 0.5 em, of
+// Roboto, a phone's sans-serif, 0.56 em).
+inline constexpr double kWidestDisplayCharacterEms = 0.7;
+
+// The upright display is narrow for a long number: its text is drawn smaller as it grows, as a
+// phone's calculator draws it, down to the size at which the longest root fills it in the widest
+// characters, so that every root shows whole.
+inline constexpr double kUprightDisplayFloorEms =
+    kLongestRootCharacters * kWidestDisplayCharacterEms;
+
 constexpr Arrangement kUprightArrangement{
-    {0, 0, 5400, 9600},
-    {120, 120, 5160, 1455},
-    {50.25, 700, 0},
-    {{
-        UprightKey(0, 0), UprightKey(1, 0), UprightKey(2, 0), // １ ２ ３
-        UprightKey(0, 1), UprightKey(1, 1), UprightKey(2, 1), // ４ ５ ６
-        UprightKey(0, 2), UprightKey(1, 2), UprightKey(2, 2), // ７ ８ ９
-        UprightKey(0, 3), UprightKey(1, 3), UprightKey(2, 3), // ０ . 消
-        UprightKey(0, 4, 3),                                  // √
-    }},
-    {40, 700, 0},
+    {0, 0, 5400, 9600},         // the client area
+    {120, 120, 5160, 1455},     // the display
+    {50.25, 700, 0},            // its font
+    InTableOrder(kUprightKeys), // the buttons
+    {40, 700, 0},               // their captions' font
+    kUprightDisplayFloorEms,
 };
 
 // The display's context menu.

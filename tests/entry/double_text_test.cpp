@@ -302,6 +302,16 @@ TEST(NearestDouble, LongDigitStrings) {
                 ReferenceRead("7777777777.77777777777777777777"));
 }
 
+// The largest numbers reading works with: as many significant digits as it keeps (the 801st
+// standing for any beyond), at the lowest power of the first digit it works out (its divisor
+// 10^1125) and one above, among the subnormals (its numerator shifted up by 1074 bits).
+TEST(NearestDouble, LargestNumbersItWorksWith) {
+    const std::string kept(801, '7');
+    ExpectReads("0." + std::string(324, '0') + kept, std::nullopt);     // 7.8E-325: nearer to 0
+    ExpectReads("0." + std::string(323, '0') + kept, 2 * DBL_TRUE_MIN); // 7.8E-324
+    ExpectReads("0." + std::string(323, '0') + kept + std::string(1000, '7'), 2 * DBL_TRUE_MIN);
+}
+
 TEST(Rounded15, MatchesTheReferenceOnDoublesOfEverySize) {
     std::mt19937_64 random(4321);
     for (int i = 0; i < 200'000; ++i) {

@@ -98,5 +98,36 @@ TEST(UprightArrangement, KeysFitAThumb) {
     }
 }
 
+// The upright keypad reads as a phone's dial pad, whatever order the table lists its buttons in:
+// "1" to "9" in three columns in reading order, then "0", "." and "消", and "√" across the
+// bottom as wide as the three. Where each button stands follows from what it does.
+TwipsRect DialPadPlace(const ButtonRow& button) {
+    switch (button.operation) {
+    case Operation::AppendDigit:
+        if (button.digit == '0') {
+            return UprightKey(0, 3);
+        }
+        return UprightKey((button.digit - '1') % 3, (button.digit - '1') / 3);
+    case Operation::AppendPoint:
+        return UprightKey(1, 3);
+    case Operation::ClearEntry:
+        return UprightKey(2, 3);
+    case Operation::TakeRoot:
+        break;
+    }
+    return UprightKey(0, 4, 3);
+}
+
+bool operator==(const TwipsRect& a, const TwipsRect& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+TEST(UprightArrangement, KeysStandAsOnADialPad) {
+    for (std::size_t index = 0; index < kButtons.size(); ++index) {
+        EXPECT_TRUE(kUprightArrangement.buttons[index] == DialPadPlace(kButtons[index]))
+            << kButtons[index].name;
+    }
+}
+
 } // namespace
 } // namespace quelmira

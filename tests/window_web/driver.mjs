@@ -124,11 +124,13 @@ const chromiumOptions = {
   ],
 };
 
-export async function launchChromium() {
+// With touch, its screen is a touch screen, and its pointer a finger (pointer: coarse).
+export async function launchChromium({ touch = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
     ...chromiumOptions,
     viewport: { width: 694, height: 346 },
+    hasTouch: touch,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -366,8 +368,8 @@ async function dispatchKey(cdp, key) {
   }
 }
 
-// The keys the shared cases press, by the names web_cases gives them, and Ctrl+V, as a US keyboard
-// sends them.
+// The keys the shared cases press, by the names web_cases gives them, Ctrl+V and Ctrl alone, as a
+// US keyboard sends them.
 const ctrl = 2;
 const shift = 8;
 const namedKeys = {
@@ -382,6 +384,7 @@ const namedKeys = {
   '+': { key: '+', code: 'Equal', keyCode: 187, text: '+', modifiers: shift },
   '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
   'Control+V': { key: 'v', code: 'KeyV', keyCode: 86, modifiers: ctrl },
+  Control: { key: 'Control', code: 'ControlLeft', keyCode: 17, modifiers: ctrl, location: 1 },
 };
 
 function keyNamed(name) {
@@ -400,18 +403,25 @@ function keyNamed(name) {
 }
 
 // Keys and clicks straight through the browser's input, with no wait of Playwright's between
-// them, for the long runs of the model's actions: perform sends a list of { press: name } and
-// { click: { x, y } } at once, as the browser takes one session's commands in order, each going
+// them, for the long runs of the model's actions: perform sends a list of { press: name },
+// { click: { x, y } } and { tap: { x, y } } (a touch, in a context with a touch screen) at once, as the browser takes one session's commands in order, each going
 // through its input handling as a user's does, and returns when the page has handled them all.
 export async function fastInput(page) {
   const cdp = await page.context().newCDPSession(page);
-  const commands = ({ press, click }) =>
-    click
+  const commands = ({ press, click, tap }) => {
+    if (tap) {
+      return [
+        ['Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: tap.x, y: tap.y }] }],
+        ['Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }],
+      ];
+    }
+    return click
       ? ['mousePressed', 'mouseReleased'].map((type) => [
           'Input.dispatchMouseEvent',
           { type, x: click.x, y: click.y, button: 'left', clickCount: 1 },
         ])
       : keyEvents(keyNamed(press)).map((event) => ['Input.dispatchKeyEvent', event]);
+  };
   return {
     perform: (actions) =>
       Promise.all(actions.flatMap(commands).map(([method, params]) => cdp.send(method, params))),

@@ -11,9 +11,10 @@
 // selects is there (Form1 started, #Form1[data-started], unless given); with whileLoading, without
 // waiting for the page's load (its modules may still be on their way).
 // A page: evaluate(fn, arg), as Playwright's; perform(actions), a list of { press: name } (a key
-// as driver.mjs's keyNamed names it, or "Control+V") and { click: { x, y } } (the left button
-// pressed there, in CSS pixels of the viewport), sent in order as the browser's input, in as few
-// round trips as the engine allows, and done when the page has handled them; setClipboard(text);
+// as driver.mjs's keyNamed names it, or "Control+V"), { click: { x, y } } (the left button
+// pressed there, in CSS pixels of the viewport) and { tap: { x, y } } (a finger's touch there,
+// in an engine started with touch), sent in order as the browser's input, in as few round trips
+// as the engine allows, and done when the page has handled them; setClipboard(text);
 // setViewport({ width, height }), which gives the viewport's size got (narrower than a WebKitGTK
 // window can be, the page is loaded anew in a frame of that size); screenshot(), the viewport as
 // PNG (device pixels), drawn after the page's last change; errors(), what the page's scripts
@@ -33,13 +34,21 @@ const viewport = { width: 694, height: 346 };
 // With screenshots, the engine is set up to take them: WebKitGTK's WebDriver gives none while it
 // draws without compositing (with_x.sh's setting for the other tests): it draws composited then;
 // and it draws the focus mark only while its window has the X server's focus, which xdotool
-// gives it (there is no window manager to).
-export async function startEngine(name = engineName, { screenshots = false } = {}) {
+// gives it (there is no window manager to). With touch, the engine takes its screen for a touch
+// screen, whose pointer is a finger (pointer: coarse), and taps are touches: Chromium emulates
+// one, Firefox is told so by its preferences and takes WebDriver BiDi's touches; WebKitGTK has
+// neither (its WebDriver makes a mouse's clicks of touches), and touchScreens says so.
+export const touchScreens = engineName !== 'webkit';
+
+export async function startEngine(name = engineName, { screenshots = false, touch = false } = {}) {
   const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
   if (!start) {
     throw new Error(`no engine named ${name}`);
   }
-  const engine = await start({ screenshots });
+  if (touch && name === 'webkit') {
+    throw new Error('WebKitGTK cannot be given a touch screen');
+  }
+  const engine = await start({ screenshots, touch });
   return {
     ...engine,
     async open(url, { initScript, viewport: size = viewport, ready = '#Form1[data-started]', whileLoading = false } = {}) {
@@ -83,8 +92,8 @@ export async function until(what, check, seconds = 30) {
 
 // Chromium, headless, with no X server: the page may write the clipboard (so that a test can set
 // it) and is given no permission to read it.
-async function startChromiumEngine() {
-  const browser = await launchChromium();
+async function startChromiumEngine({ touch }) {
+  const browser = await launchChromium({ touch });
   return {
     name: 'chromium',
     version: `Chromium ${browser.browser().version()}`,
@@ -140,31 +149,37 @@ function webDriverPress(name) {
   });
 }
 
-// WebDriver's actions for a list of presses and clicks: a keyboard and a mouse, one step of each
-// per tick, the other pausing.
+// WebDriver's actions for a list of presses, clicks and taps: a keyboard, a mouse and a finger,
+// one step of one of them per tick, the others pausing.
 function webDriverActions(actions) {
   const keys = [];
   const mouse = [];
-  const tick = (key, pointer) => {
+  const finger = [];
+  const tick = (key, pointer, touch) => {
     keys.push(key || { type: 'pause' });
     mouse.push(pointer || { type: 'pause' });
+    finger.push(touch || { type: 'pause' });
   };
   for (const action of actions) {
-    if (action.click) {
-      const [x, y] = [Math.round(action.click.x), Math.round(action.click.y)];
-      tick(null, { type: 'pointerMove', x, y, origin: 'viewport' });
-      tick(null, { type: 'pointerDown', button: 0 });
-      tick(null, { type: 'pointerUp', button: 0 });
+    const at = action.click ?? action.tap;
+    if (at) {
+      const [x, y] = [Math.round(at.x), Math.round(at.y)];
+      const steps = [{ type: 'pointerMove', x, y, origin: 'viewport' }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+      steps.forEach((step) => (action.click ? tick(null, step) : tick(null, null, step)));
     } else {
       const held = webDriverPress(action.press);
       held.forEach((value) => tick({ type: 'keyDown', value }));
       [...held].reverse().forEach((value) => tick({ type: 'keyUp', value }));
     }
   }
-  return [
+  const sources = [
     { type: 'key', id: 'keyboard', actions: keys },
     { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: mouse },
   ];
+  if (actions.some((action) => action.tap)) {
+    sources.push({ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: finger });
+  }
+  return sources;
 }
 
 // Runs a program to its end, with input (if any) on its standard input; its output, or an error.
@@ -202,14 +217,17 @@ async function setXClipboard(text) {
   });
 }
 
-// Firefox ESR on the X server, so that its clipboard is the X server's.
-async function startFirefox() {
+// Firefox ESR on the X server, so that its clipboard is the X server's; with touch, its pointers
+// taken for coarse ones, a finger's.
+async function startFirefox({ touch }) {
+  const coarse = 1;
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: firefoxPath,
     headless: false,
     defaultViewport: viewport,
     protocolTimeout: 60_000,
+    extraPrefsFirefox: touch ? { 'ui.primaryPointerCapabilities': coarse, 'ui.allPointerCapabilities': coarse } : {},
   });
   return {
     name: 'firefox',

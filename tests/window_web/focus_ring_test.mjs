@@ -2,8 +2,8 @@
 // (QUELMIRA_ENGINE, engines.mjs): for each button, a picture unfocused and one focused; the ring
 // is what differs, the caption the ink of the caption's colour inside the button's border in the
 // unfocused picture, and at least one device pixel lies clear between the two. From a small
-// phone to a large screen, in both arrangements: upright in a viewport taller than wide, the
-// desktop's in one wider than tall.
+// phone to a large screen, in both arrangements: upright in a viewport at least as tall as wide,
+// the desktop's in one wider than tall.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { servePage } from './driver.mjs';
@@ -11,7 +11,7 @@ import { engineName, startEngine } from './engines.mjs';
 import { crop, decodePng } from './png.mjs';
 
 const sizes = [
-  // taller than wide: upright
+  // at least as tall as wide: upright
   [320, 568],
   [360, 640],
   [412, 732],

@@ -2,7 +2,7 @@
 // names (engines.mjs): the display, the focus and what is announced, or the refusal's alert, then
 // what typing does afterwards. The page is not allowed to read the clipboard: the text comes with
 // the paste event that the key brings, which asks the user nothing, and is put on the clipboard
-// as another program puts it.
+// as another program puts it. A refusal's sign goes at the next key, click or paste that lands.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { buttonCentres, cases, heard, listen, servePage, state } from './driver.mjs';
@@ -58,4 +58,38 @@ test(`the table of pastes, by Ctrl+V, in ${engineName}`, async (t) => {
     });
   }
   console.log(`${engine.version}: ${cases().pastes.length} pastes`);
+});
+
+test(`a refusal's sign goes at the next key, click or good paste, in ${engineName}`, async () => {
+  const sign = () => page.evaluate(() => document.querySelector('.refusal').textContent.trim());
+  const paste = async (text) => {
+    await page.setClipboard(text);
+    await page.perform([{ press: 'Control+V' }]);
+  };
+  const refused = async () => {
+    await paste('abc');
+    await until('the refusal\'s sign', async () => ((await sign()) !== '' ? true : null));
+  };
+  await page.perform([{ click: centres.Command12 }]);
+  const left = [];
+  await refused();
+  // Ctrl alone, as it repeats while held after Ctrl+V on some systems, leaves it.
+  await page.perform([{ press: 'Control' }, { press: 'Control' }]);
+  left.push(['after Ctrl alone', await sign()]);
+  await paste('81');
+  await until('81 pasted', () => page.evaluate(() => document.querySelector('#Label1 .shown').textContent === '81' || null));
+  left.push(['after a good paste', await sign()]);
+  await refused();
+  await page.perform([{ press: '5' }]);
+  left.push(['after a key', await sign()]);
+  await refused();
+  await page.perform([{ click: centres.Command1 }]);
+  left.push(['after a click', await sign()]);
+  const refusal = await page.evaluate(() => document.querySelector('.refusal').dataset.message);
+  assert.deepEqual(left, [
+    ['after Ctrl alone', refusal],
+    ['after a good paste', ''],
+    ['after a key', ''],
+    ['after a click', ''],
+  ]);
 });

@@ -6,10 +6,12 @@
 // - "pastes": the shared table of pastes (tests/model/paste_cases.h);
 // - "roots": numbers pasted and rooted, with the display this machine's core (built with its
 //   own compiler and library) gives, to hold the WebAssembly build's number text to it;
-// - "long": a million digits, with what the label draws of them, what is spoken and their root;
-// - "buttons" and "display": each button's name, spoken name and place in twips, the display's
-//   place and the client area, from the control table;
-// - "arrangements": both arrangements of the form from the control table, caption sizes included;
+// - "long": a million digits, with what the page's label draws of them (both ends), what is
+//   spoken and their root;
+// - "buttons", "display" and "formColour": each button's name, spoken name and place in twips,
+//   the display's place, the client area and the form's colour, from the control table;
+// - "arrangements": both arrangements of the form from the control table, caption sizes and the
+//   display text's floor included;
 // - "tooltips": displays pasted, with the tooltip the core gives for each;
 // - "announcements": the shared cases of what a screen reader hears after keys, "消" and pastes
 //   (tests/model/announcement_cases.h), each text or null for nothing heard.
@@ -242,7 +244,7 @@ void WriteLong() {
     quelmira::Form1Core core;
     core.Load();
     core.Paste(digits);
-    const std::string shown(quelmira::ShownText(core.DisplayText()));
+    const std::string shown = quelmira::ShownEnds(core.DisplayText());
     const std::u16string spoken =
         quelmira::AbbreviatedText(core.DisplayText(), quelmira::kSpokenLimit);
     core.Press(quelmira::kRootButton);
@@ -266,7 +268,9 @@ void WriteButtons() {
         between = ",";
     }
     std::cout << "],\"display\":" << RectJson(quelmira::kLabel1Rect)
-              << ",\"clientArea\":" << RectJson(quelmira::kClientArea);
+              << ",\"clientArea\":" << RectJson(quelmira::kClientArea) << ",\"formColour\":["
+              << int{quelmira::kFormColour.red} << "," << int{quelmira::kFormColour.green} << ","
+              << int{quelmira::kFormColour.blue} << "]";
 }
 
 // A font's size in twips (20 to a point), as the page sizes its captions.
@@ -279,6 +283,7 @@ std::string ArrangementJson(const quelmira::Arrangement& arrangement) {
                        ",\"display\":" + RectJson(arrangement.display) +
                        ",\"displayFont\":" + std::to_string(FontTwips(arrangement.displayFont)) +
                        ",\"buttonFont\":" + std::to_string(FontTwips(arrangement.buttonFont)) +
+                       ",\"displayFloorEms\":" + std::to_string(arrangement.displayFloorEms) +
                        ",\"buttons\":[";
     const char* between = "";
     for (const quelmira::TwipsRect& rect : arrangement.buttons) {
@@ -289,7 +294,7 @@ std::string ArrangementJson(const quelmira::Arrangement& arrangement) {
 }
 
 // Both arrangements of the form, with the size of their captions in twips: the desktop's, and
-// the upright one of a form taller than wide.
+// the upright one of a form at least as tall as wide.
 void WriteArrangements() {
     std::cout << "\"arrangements\":{\"desktop\":" << ArrangementJson(quelmira::DesktopArrangement())
               << ",\"upright\":" << ArrangementJson(quelmira::kUprightArrangement) << "}";

@@ -7,8 +7,9 @@
 # RELEASE is named after the contents of all of them, so that a page changed in anything gets new
 # addresses for its files: a page can only ever ask for the files of its own release. Only the
 # templates' files and sw.js keep their addresses from release to release.
-# MARKUP is the folder of the form's pieces written from the control table: title.html and
-# buttons.html fill in @QUELMIRA_TITLE@ and @QUELMIRA_BUTTONS@.
+# MARKUP is the folder of the form's pieces written from the control table: title.html,
+# buttons.html and form_colour.txt fill in @QUELMIRA_TITLE@, @QUELMIRA_BUTTONS@ and
+# @QUELMIRA_FORM_COLOUR@.
 #   cmake -D PAGE_DIR=... -D FILES=a;b;... [-D UNKEPT_FILES=c;...] -D TEMPLATES=x.in;...
 #         -D SERVICE_WORKER=sw.js.in -D MARKUP=... -P assemble_page.cmake
 # The templates are filled in with @VARIABLE@s: @QUELMIRA_RELEASE@ is the release's folder; any
@@ -16,6 +17,7 @@
 file(REMOVE_RECURSE ${PAGE_DIR})
 file(READ ${MARKUP}/title.html QUELMIRA_TITLE)
 file(READ ${MARKUP}/buttons.html QUELMIRA_BUTTONS)
+file(READ ${MARKUP}/form_colour.txt QUELMIRA_FORM_COLOUR)
 
 # The templates as filled in, but for the release's name, count in it as they are.
 set(QUELMIRA_RELEASE "")

@@ -19,10 +19,8 @@ export async function loadCore() {
     const length = module._quelmira_output_length(form);
     return utf16.decode(module.HEAPU8.subarray(pointer, pointer + 2 * length));
   };
-  const display = (length) => {
-    const pointer = module._quelmira_display(form);
-    return ascii.decode(module.HEAPU8.subarray(pointer, pointer + length));
-  };
+  // An ASCII text of length bytes at pointer.
+  const asciiAt = (pointer, length) => ascii.decode(module.HEAPU8.subarray(pointer, pointer + length));
 
   return {
     layout: () => JSON.parse(given(module._quelmira_layout(form))),
@@ -50,10 +48,13 @@ export async function loadCore() {
     },
 
     displayLength: () => module._quelmira_display_length(form),
-    // The leading part of the display text that the label draws.
-    shownText: () => display(module._quelmira_shown_length(form)),
+    // What the label draws of the display text: the whole of it, or both ends of a long one.
+    shownText() {
+      const pointer = module._quelmira_shown_text(form);
+      return asciiAt(pointer, module._quelmira_shown_length(form));
+    },
     // The whole display text, for a copy.
-    displayText: () => display(module._quelmira_display_length(form)),
+    displayText: () => asciiAt(module._quelmira_display(form), module._quelmira_display_length(form)),
     // What screen readers hear for the display: long numbers shortened.
     spokenText: () => given(module._quelmira_spoken_text(form)),
     // What hovering the display shows.

@@ -1,13 +1,19 @@
 // Form1 on the page: the display and the buttons, which the page draws from its HTML and CSS
 // (written from the control table when it is built), brought to life: each click and key turned
 // into the core's press, paste or copy, and the outcome shown as the desktop windows show it: the
-// display's leading characters, the focus moved to "√" when the core says so, and the new display
-// announced when the core says so. Input that came before is taken over from main.js, in order.
+// display's text as the core gives it for the label, the focus moved to "√" when the core says
+// so, and the new display announced when the core says so. A refusal's sign goes at the next key,
+// touch or click, or a paste that lands. Input that came before is taken over from main.js, in
+// order.
 import { createClipboard } from './clipboard.js';
 import { keyOf, keystrokeOf } from './keystroke.js';
 import { createMenu } from './menu.js';
 import { createSpeech } from './speech.js';
 import { createTooltip } from './tooltip.js';
+
+// Keys that are only held with others leave a refusal's sign: on some systems Ctrl, still held
+// after the Ctrl+V that was refused, repeats.
+const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];
 
 export function buildForm1(core, document, takeEarlyInput) {
   const layout = core.layout();
@@ -20,12 +26,32 @@ export function buildForm1(core, document, takeEarlyInput) {
   const speech = createSpeech(display, form.querySelector('.refusal'));
   const tooltip = createTooltip(document, display, tip, core.tooltipText);
 
+  // The label's text, and its width in ems of its font as --shown-ems, with which the style sheet
+  // draws a long text smaller where the arrangement's display does (page_markup.cpp): how wide
+  // characters are is the font's, known once they are laid out. Measured at the size the text
+  // has, then again at each size that gives while the text comes out wider than measured: an
+  // engine that rounds sizes and widths to whole pixels (WebKitGTK) makes a text relatively wider
+  // at some sizes than at others.
+  const showText = () => {
+    shown.textContent = core.shownText();
+    let ems = 0;
+    for (let pass = 0; pass < 4; pass += 1) {
+      const measured = shown.getBoundingClientRect().width / parseFloat(getComputedStyle(shown).fontSize);
+      if (measured <= ems) {
+        break;
+      }
+      ems = measured;
+      display.style.setProperty('--shown-ems', String(ems));
+    }
+  };
+
   const showOutcome = (outcome) => {
+    speech.withdrawRefusal();
     // The focus moves first, so that the display, announced after, is what is heard last.
     if (outcome.focusToRoot) {
       buttons[layout.rootButton - 1].focus();
     }
-    shown.textContent = core.shownText();
+    showText();
     if (outcome.announce) {
       speech.announce(core.spokenText());
     } else if (core.displayLength() === 0) {
@@ -76,40 +102,44 @@ export function buildForm1(core, document, takeEarlyInput) {
   const kinds = layout.commands;
   // Every key reaches the page before the focused button, as it reaches Form1 on the desktop.
   const keydown = (event) => {
-      if (event.isComposing || menu.isOpen()) {
-        return;
-      }
-      goRound(event);
-      const command = core.commandFor(keystrokeOf(event, layout.keys));
-      switch (command.kind) {
-        case kinds.PressButton:
-          press(command.button); // the key goes on to the button, which does nothing with it
-          break;
-        case kinds.PressFocused:
-          event.preventDefault();
-          if (buttons.includes(document.activeElement)) {
-            document.activeElement.click();
-          }
-          break;
-        case kinds.Swallow:
-          event.preventDefault();
-          break;
-        case kinds.Copy:
-          clipboard.copyFromKey(event);
-          break;
-        case kinds.Paste:
-          clipboard.pasteFromKey();
-          break;
-        case kinds.ShowContextMenu:
-          event.preventDefault();
-          menu.openAtDisplay();
-          break;
-        default:
-          break;
-      }
+    if (!modifiers.includes(event.key)) {
+      speech.withdrawRefusal();
+    }
+    if (event.isComposing || menu.isOpen()) {
+      return;
+    }
+    goRound(event);
+    const command = core.commandFor(keystrokeOf(event, layout.keys));
+    switch (command.kind) {
+      case kinds.PressButton:
+        press(command.button); // the key goes on to the button, which does nothing with it
+        break;
+      case kinds.PressFocused:
+        event.preventDefault();
+        if (buttons.includes(document.activeElement)) {
+          document.activeElement.click();
+        }
+        break;
+      case kinds.Swallow:
+        event.preventDefault();
+        break;
+      case kinds.Copy:
+        clipboard.copyFromKey(event);
+        break;
+      case kinds.Paste:
+        clipboard.pasteFromKey();
+        break;
+      case kinds.ShowContextMenu:
+        event.preventDefault();
+        menu.openAtDisplay();
+        break;
+      default:
+        break;
+    }
   };
   window.addEventListener('keydown', keydown, { capture: true });
 
+  document.addEventListener('pointerdown', speech.withdrawRefusal, { capture: true });
   // As in a desktop window, a press on the display or the form around the buttons leaves the
   // focus where it is: only buttons take it.
   document.addEventListener('mousedown', (event) => {

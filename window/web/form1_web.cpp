@@ -19,6 +19,7 @@ struct Form1Web {
     quelmira::Form1Core core;
     std::u16string input;  // written by the page
     std::u16string output; // read by the page until the next call that writes it
+    std::string shown;     // what the label draws, read by the page likewise
 };
 
 // What a press did, as bits: 1 the focus goes to "√", 2 screen readers are told.
@@ -86,9 +87,15 @@ EMSCRIPTEN_KEEPALIVE int quelmira_display_length(Form1Web* form) {
     return static_cast<int>(form->core.DisplayText().size());
 }
 
-// How many leading characters of the display the label draws.
+// What the label draws of the display: both ends of a long text, as the arrangement shows either.
+EMSCRIPTEN_KEEPALIVE const char* quelmira_shown_text(Form1Web* form) {
+    form->shown = quelmira::ShownEnds(form->core.DisplayText());
+    return form->shown.data();
+}
+
+// The length of the last text quelmira_shown_text gave.
 EMSCRIPTEN_KEEPALIVE int quelmira_shown_length(Form1Web* form) {
-    return static_cast<int>(quelmira::ShownText(form->core.DisplayText()).size());
+    return static_cast<int>(form->shown.size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char16_t* quelmira_spoken_text(Form1Web* form) {

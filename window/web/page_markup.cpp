@@ -151,12 +151,40 @@ std::string Colour(std::string_view name, const WindowColour& colour) {
            "-high-contrast:" + SystemColourCss(colour.highContrast) + ";";
 }
 
+// A fitted display text keeps clear of the display's sides by a hundredth of its width each, and
+// is fitted to 24/25 of its width: its sides, and as much again for the rounding of its
+// characters' widths at another size than they were measured at.
+constexpr int kSideDenominator = 100;
+constexpr int kFitNumerator = 24;
+constexpr int kFitDenominator = 25;
+
+// The display of an arrangement whose text shrinks to fit: the text at the display's end, so
+// that the characters typed last stay in view when even the smallest size cuts it, and drawn as
+// large as fits, from the font's size (its parent's, 1em) down to the size at which the
+// arrangement's floor in ems fills the same width. How wide the text is, in ems of its font, the
+// page measures and gives as --shown-ems (form1.js): the widths of characters are the font's.
+std::string FittedText(const Arrangement& arrangement) {
+    const std::string width =
+        ShareOf("width", arrangement.display.width, arrangement.clientArea.width);
+    const std::string fitted =
+        "calc(" + width + " * " + Number(kFitNumerator) + " / " + Number(kFitDenominator) + ")";
+    const std::string floor = "calc(" + fitted + " * 1000 / " +
+                              Number(std::lround(arrangement.displayFloorEms * 1000)) + ")";
+    const std::string fit = "calc(" + fitted + " / max(var(--shown-ems, 0), 1))";
+    return "#Label1{display:flex;justify-content:flex-end;align-items:center;padding:0 calc(" +
+           width + " / " + Number(kSideDenominator) +
+           ");}\n#Label1 .shown{flex:none;font-size:clamp(" + floor + "," + fit + ",1em);}\n";
+}
+
 // The rules that place the controls of one arrangement.
 std::string Placed(const Arrangement& arrangement) {
     const TwipsRect& area = arrangement.clientArea;
     const TwipsRect& display = arrangement.display;
     std::string css = "#Label1{" + Place(display, area) + "font-size:min(" +
                       FontShare(arrangement.displayFont, area) + ");}\n";
+    if (arrangement.displayFloorEms > 0) {
+        css += FittedText(arrangement);
+    }
     // The display's tooltip opens below its left edge.
     css += ".tooltip{left:" + Percent(display.left, area.width) +
            ";top:" + Percent(display.top + display.height, area.height) + ";}\n";
@@ -166,6 +194,17 @@ std::string Placed(const Arrangement& arrangement) {
                ButtonFont(arrangement.buttonFont, rect, area) + "}\n";
     }
     return css;
+}
+
+// A colour as HTML and the web app manifest write it: #rrggbb.
+std::string HexColour(const Rgb& colour) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
+        hex += kHex[channel >> 4];
+        hex += kHex[channel & 0xF];
+    }
+    return hex;
 }
 
 } // namespace
@@ -184,9 +223,14 @@ std::string ButtonsHtml() {
     return html;
 }
 
+std::string FormColour() {
+    return HexColour(kFormColour);
+}
+
 std::string Form1Css() {
     const Arrangement desktop = DesktopArrangement();
     const TwipsRect& area = desktop.clientArea;
+    const std::string ratio = Number(area.width) + " / " + Number(area.height);
     // The desktop arrangement keeps its proportions, as large as the viewport allows but no
     // larger than the desktop window's own size at the browser's text size (15 twips to a pixel,
     // 16 pixels to the text size), so that zooming and a larger text enlarge it.
@@ -195,12 +239,18 @@ std::string Form1Css() {
         Colour("display-background", kDisplayBackground) + Colour("display-text", kDisplayText) +
         "--font-family:" + CssString(kFontFamily) +
         ";--stand-in-font-family:" + CssString(kStandInFontFamily) +
-        ";--form-width:min(100vw,calc(100 * " + "var(--unit-height) * " + Number(area.width) +
-        " / " + Number(area.height) + "),calc(" + Number(area.width) + "rem / 240));" +
-        "--form-height:calc(var(--form-width) * " + Number(area.height) + " / " +
-        Number(area.width) + ");}\n";
+        ";--form-width:min(100vw,calc(100 * var(--unit-height) * " + ratio + "),calc(" +
+        Number(area.width) + "rem / 240));" + "--form-height:calc(var(--form-width) * " +
+        Number(area.height) + " / " + Number(area.width) + ");}\n";
     css += Placed(desktop);
-    // Taller than wide: the upright arrangement, stretched to fill the viewport.
+    // Wider than tall on a touch screen (a phone or a tablet held sideways, whose pointer is a
+    // finger): the desktop arrangement fills the screen, proportions kept, in its middle.
+    css += "@media (orientation: landscape) and (pointer: coarse){\n:root{--form-width:min(100vw,"
+           "calc(100 * var(--unit-height) * " +
+           ratio +
+           "));}\n.form{margin-top:calc((100 * var(--unit-height) - var(--form-height)) / "
+           "2);}\n}\n";
+    // At least as tall as wide: the upright arrangement, stretched to fill the viewport.
     css += "@media (orientation: portrait){\n:root{--form-width:100vw;--form-height:calc(100 * "
            "var(--unit-height));}\n" +
            Placed(kUprightArrangement) + "}\n";

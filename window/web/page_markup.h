@@ -15,7 +15,11 @@ std::string TitleHtml();
 std::string ButtonsHtml();
 
 // Every control's place and caption size in both arrangements (the desktop one, and the upright
-// one of a form taller than wide), the form's size, its colours and its fonts.
+// one of a viewport at least as tall as wide), the form's size, its colours and its fonts.
 std::string Form1Css();
+
+// The form's colour as #rrggbb, for what the browser draws around the page as its own: an
+// installed copy's title bar and splash screen.
+std::string FormColour();
 
 } // namespace quelmira

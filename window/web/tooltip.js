@@ -1,7 +1,8 @@
 // The display's tooltip: the whole display text as the core gives it for reading (long numbers
 // shortened past what anyone reads), shown while the mouse is over the display or the tip, or
-// after a tap on the display until the next touch of it (a long touch, which opens the menu,
-// too); Escape hides it. It follows the display while it shows.
+// after a tap on the display until the next touch anywhere; Escape hides it. It follows the
+// display while it shows. Shown by a touch, the tip takes no touch itself (style.css): the touch
+// that hides it reaches what lies under it, so that a tap on a key it covers presses the key.
 export function createTooltip(document, display, tip, textOf) {
   let shown = false;
   let hidingTouch = null; // the touch that hid the tip, which shows nothing when it lifts
@@ -11,13 +12,14 @@ export function createTooltip(document, display, tip, textOf) {
     tip.hidden = true;
     tip.textContent = '';
   };
-  const show = () => {
+  const show = (byTouch) => {
     const text = textOf();
     if (text === '') {
       hide();
       return;
     }
     shown = true;
+    tip.toggleAttribute('data-touch', byTouch);
     tip.textContent = text;
     tip.hidden = false;
   };
@@ -29,28 +31,28 @@ export function createTooltip(document, display, tip, textOf) {
 
   display.addEventListener('pointerenter', (event) => {
     if (event.pointerType === 'mouse') {
-      show();
+      show(false);
     }
   });
   display.addEventListener('pointerleave', hideUnlessHovered);
   tip.addEventListener('pointerleave', hideUnlessHovered);
-  display.addEventListener('pointerdown', (event) => {
-    if (event.pointerType !== 'mouse' && shown) {
-      hide();
-      hidingTouch = event.pointerId;
-    }
-  });
-  display.addEventListener('pointerup', (event) => {
-    if (event.pointerType !== 'mouse') {
-      if (event.pointerId === hidingTouch) {
-        hidingTouch = null;
-      } else {
-        show();
+  // Before anything else the touch does, wherever it lands.
+  document.addEventListener(
+    'pointerdown',
+    (event) => {
+      if (event.pointerType !== 'mouse') {
+        hidingTouch = shown ? event.pointerId : null;
+        if (shown) {
+          hide();
+        }
       }
+    },
+    { capture: true },
+  );
+  display.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse' && event.pointerId !== hidingTouch) {
+      show(true);
     }
-  });
-  display.addEventListener('pointercancel', () => {
-    hidingTouch = null;
   });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && shown) {
@@ -61,7 +63,7 @@ export function createTooltip(document, display, tip, textOf) {
   return {
     displayChanged() {
       if (shown) {
-        show();
+        show(tip.hasAttribute('data-touch'));
       }
     },
   };

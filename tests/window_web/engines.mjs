@@ -33,13 +33,14 @@ const viewport = { width: 694, height: 346 };
 // With screenshots, the engine is set up to take them: WebKitGTK's WebDriver gives none while it
 // draws without compositing (with_x.sh's setting for the other tests): it draws composited then;
 // and it draws the focus mark only while its window has the X server's focus, which xdotool
-// gives it (there is no window manager to).
-export async function startEngine(name = engineName, { screenshots = false } = {}) {
+// gives it (there is no window manager to). With loading, pages are looked at while they load:
+// WebKitGTK's WebDriver otherwise runs no script until a page's load has ended.
+export async function startEngine(name = engineName, { screenshots = false, loading = false } = {}) {
   const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
   if (!start) {
     throw new Error(`no engine named ${name}`);
   }
-  const engine = await start({ screenshots });
+  const engine = await start({ screenshots, loading });
   return {
     ...engine,
     async open(url, { initScript, viewport: size = viewport, ready = '#Form1[data-started]', whileLoading = false } = {}) {
@@ -123,6 +124,7 @@ const webDriverKeys = {
   Control: '\uE009',
   Escape: '\uE00C',
   Space: '\uE00D',
+  F10: '\uE03A',
 };
 
 // The keys held for a press, in the order they go down: "Shift+Tab" is Shift, then Tab. A single
@@ -303,8 +305,9 @@ async function injectingHost(target, initScript) {
         body = Buffer.from(html.replace(/<head>/i, `$&<script src="${scriptPath}"></script>`));
       }
       response.writeHead(answer.status, headers).end(body);
-    } catch (error) {
-      response.writeHead(502).end(String(error));
+    } catch {
+      // The host did not answer: nor does this one, as the network would not.
+      request.socket.destroy();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -317,7 +320,7 @@ async function injectingHost(target, initScript) {
 }
 
 // WebKitGTK's MiniBrowser, driven by WebKitWebDriver on the X server.
-async function startWebKit({ screenshots }) {
+async function startWebKit({ screenshots, loading }) {
   const port = await freePort();
   const env = { ...process.env };
   if (screenshots) {
@@ -328,7 +331,12 @@ async function startWebKit({ screenshots }) {
   const call = webDriverClient(`http://127.0.0.1:${port}`);
   await until('WebKitWebDriver ready', () => call('GET', '/status').then((status) => status.ready || undefined, () => undefined));
   const { sessionId, capabilities } = await call('POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { args: ['--automation'] } } },
+    capabilities: {
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { args: ['--automation'] },
+        ...(loading ? { pageLoadStrategy: 'none' } : {}),
+      },
+    },
   });
   const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
   const hosts = [];

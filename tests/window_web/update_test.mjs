@@ -3,8 +3,10 @@
 // then whole; each visit must get the files of one release, every one of them as that release
 // has it, never a mix; A's copy must serve, online and offline, until B's worker has installed,
 // and from the next visit on B, whole. Then: two copies of the page in two folders of one host,
-// and hosts that redirect index.html or serve "clean URLs". And an index.html kept by a browser
-// (without a service worker) whose release the host no longer has.
+// and hosts that redirect index.html or serve "clean URLs". And where things go: A's copy kept
+// when B's worker activates with no page open; the copy deleted while the worker stays, and
+// made again; an index.html kept by a browser (without a service worker) whose release the host
+// no longer has.
 //
 // Release A is the page as built. Release B is A with a comment line added to the end of every
 // script of its folder, assembled again by the build's own assemble_page.cmake: it differs from A
@@ -344,6 +346,62 @@ for (const [name, host, addresses] of movers) {
     }
   });
 }
+
+test('no activation drops the copy of the release before: B\'s worker, activated with no page open, leaves A\'s', async () => {
+  const opened = await openBrowser({ folders: { '/app/': a } });
+  const { server, browser } = opened;
+  try {
+    const page = await browser.newPage();
+    await visit(page, '/app/', `${server.url}app/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+    await page.close();
+    await opened.page.close();
+    // B found by a page of the host outside the page's folder, none of the folder's open.
+    server.host.folders = { '/app/': b };
+    const outside = await browser.newPage();
+    await outside.goto(`${server.url}elsewhere`);
+    await outside.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration('/app/');
+      await registration.update();
+      const worker = registration.installing || registration.waiting || registration.active;
+      if (worker.state !== 'activated') {
+        await new Promise((resolve, reject) =>
+          worker.addEventListener('statechange', () => {
+            if (worker.state === 'activated') {
+              resolve();
+            } else if (worker.state === 'redundant') {
+              reject(new Error('B did not install'));
+            }
+          }),
+        );
+      }
+    });
+    const kept = (release) => `quelmira ${server.url}app/ ${releaseIn(release)}`;
+    assert.deepEqual((await outside.evaluate(() => caches.keys())).sort(), [kept(a), kept(b)].sort());
+    // A page of B, the only one open, lets A's copy go.
+    assertWhole(await visit(outside, '/app/', `${server.url}app/`), 'B', 'the next visit');
+    await cachesBecome(outside, [kept(b)]);
+  } finally {
+    await opened.close();
+  }
+});
+
+test('the copy of the release deleted while its worker stays is made again on the next visit with a network', async () => {
+  const opened = await openBrowser({ folders: { '/': a } });
+  const { server, page } = opened;
+  try {
+    await visit(page, '/', server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+    const copy = [`quelmira ${server.url} ${releaseIn(a)}`];
+    await cachesBecome(page, copy);
+    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+    assertWhole(await visit(page, '/'), 'A', 'the visit after the copy went');
+    await cachesBecome(page, copy);
+    assertWhole(await visitOffline(opened), 'A', 'offline, after the copy was made again');
+  } finally {
+    await opened.close();
+  }
+});
 
 test('an index.html kept by the browser whose release the host no longer has loads the host\'s release', async () => {
   // A browser without the page's service worker (as Firefox's private windows) that has kept

@@ -153,7 +153,8 @@
     });
   }
 
-  // Called by main.js when the start failed, and here when main.js itself did not come.
+  // Called by main.js when the start failed, and here as soon as a file that the start needs did
+  // not come (main.js, or a file asked for ahead: the start would fail on it later).
   function failed() {
     if (settled) {
       return;
@@ -167,7 +168,8 @@
     }
   }
   function loadFailed(event) {
-    if (event.target instanceof HTMLScriptElement) {
+    var element = event.target;
+    if (element instanceof HTMLScriptElement || (element instanceof HTMLLinkElement && /preload/.test(element.rel))) {
       failed();
     }
   }

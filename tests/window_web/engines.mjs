@@ -346,7 +346,7 @@ async function startWebKit({ screenshots, loading }) {
     async open(url, initScript, size, ready, whileLoading) {
       const host = await injectingHost(url, initScript);
       hosts.push(host);
-      if (whileLoading) {
+      if (whileLoading && !loading) {
         // Navigated by the page shown: WebDriver's navigation waits for the page's load.
         await session('POST', '/execute/sync', {
           script: 'setTimeout(() => { location.href = arguments[0]; }, 0);',
@@ -419,7 +419,12 @@ async function startWebKit({ screenshots, loading }) {
         setClipboard: setXClipboard,
         setViewport: setViewportFocused,
         screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
-        close: () => session('POST', '/url', { url: 'about:blank' }),
+        async close() {
+          await session('POST', '/url', { url: 'about:blank' });
+          // Under the load strategy none the navigation is still under way: a page opened next
+          // must not be overtaken by it.
+          await until('the blank page', () => evaluate(() => location.href === 'about:blank' || null).catch(() => null));
+        },
       };
     },
     async close() {

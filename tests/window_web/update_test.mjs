@@ -406,10 +406,10 @@ test('the copy of the release deleted while its worker stays is made again on th
 test('an index.html kept by the browser whose release the host no longer has loads the host\'s release', async () => {
   // A browser without the page's service worker (as Firefox's private windows) that has kept
   // index.html and nothing else of A: a host whose pages may be kept an hour, its other files
-  // not at all.
+  // only to be asked for again.
   const server = await servePage({
     folders: { '/': a },
-    headers: (name) => ({ 'Cache-Control': name === 'index.html' ? 'max-age=3600' : 'no-store' }),
+    headers: (name) => ({ 'Cache-Control': name === 'index.html' ? 'max-age=3600' : 'no-cache' }),
   });
   const browser = await chromium.newContext({ serviceWorkers: 'block', viewport: { width: 694, height: 346 } });
   try {
@@ -425,6 +425,8 @@ test('an index.html kept by the browser whose release the host no longer has loa
       releaseIn(b),
       { timeout: 15000 },
     );
+    await page.waitForSelector('#Form1[data-started]');
+    await page.waitForLoadState('load');
     const since = server.requests.slice(asked);
     assert.ok(since.includes(`/${releaseIn(a)}/main.js`), `A's main.js asked for: ${since}`);
     assertWhole(await visit(page, '/'), 'B', 'the visit after');

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The web page's benchmark, in Debian's headless Chromium (bench/web/page_bench.mjs): in one run,
 # first visits to the page and to a bare page of the same controls (bench/web/bare: HTML and CSS,
-# no script) in turn, each in a browser just started; the page's time to its first paint and to
-# taking keys against the bare page's first paint; the bytes a first visit of the page was sent,
-# as static hosts send them (gzip -9, brotli -q 11); and one typed digit on a short and on a very
-# long display. Builds the page in build-web/ as scripts/web.sh does. Not part of the test
-# command.
-#   QUELMIRA_WEB_RUNS       first visits of each page measured (default 15)
+# no script) in turn, each in a browser just started, both served over HTTP/2 with text
+# compressed, on loopback and on Chromium's "Slow 4G" network profile; the page's time to its
+# first paint and to taking keys against the bare page's first paint; the bytes a first visit of
+# the page was sent, as static hosts send them (gzip -9, brotli -q 11); and one typed digit on a
+# short and on a very long display. Builds the page in build-web/ as scripts/web.sh does; openssl
+# makes the server's certificate for the run. Not part of the test command.
+#   QUELMIRA_WEB_RUNS       first visits of each page measured on each link (default 15)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/web-build.sh"
 
-need_packages "${WEB_PACKAGES[@]}" chromium brotli gzip
+need_packages "${WEB_PACKAGES[@]}" chromium brotli gzip openssl
 command -v npm >/dev/null || need_packages npm
 build_dir="$quelmira_root/build-web"
 build_web_page "$build_dir" -DQUELMIRA_BUILD_TESTS=OFF >/dev/null

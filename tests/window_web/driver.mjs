@@ -1,10 +1,14 @@
 // What the page's browser tests share: the page's folder served on 127.0.0.1 by a server of
 // the test's own, Debian's Chromium started headless (never a browser downloaded for the tests),
 // the cases that web_cases wrote, and what a test reads back from the page.
+import { execFileSync } from 'node:child_process';
+import { X509Certificate, createHash } from 'node:crypto';
 import { readFileSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { constants as http2Constants, createSecureServer } from 'node:http2';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 // Set by CTest (tests/window_web/CMakeLists.txt).
@@ -34,16 +38,30 @@ const types = {
 //   cleanUrls    a path ending in .html redirected (308) to the path without it, which serves it
 //   held         a function of the path: true holds the answer back until release() is called
 //                (a slow network in front of those files), as many requests as come
+//   missing      a function of the path: true answers 404 Not Found (a file the host lost)
+//   cut          a function of the path: true closes the connection unanswered (the network down)
+//   compress     text sent with gzip -9 to a browser that accepts it, as hosts send it
+//   http2        over HTTP/2 and TLS, as hosts serve pages now, every request of a page on one
+//                connection, under a certificate made for the run (testCertificate), which
+//                launchChromium({ certificate }) has Chromium take
 export async function servePage(host = {}) {
   host.folders ??= { '/': pageFolder };
   const requests = [];
   const waiting = [];
   let released = false;
-  const server = createServer(async (request, response) => {
+  const answer = async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     requests.push(path);
     if (!released && host.held?.(path)) {
       await new Promise((resolve) => waiting.push(resolve));
+    }
+    if (host.cut?.(path)) {
+      if (request.stream) {
+        request.stream.close(http2Constants.NGHTTP2_INTERNAL_ERROR);
+      } else {
+        request.socket.destroy();
+      }
+      return;
     }
     const clean = host.cleanUrls && path.endsWith('.html') && path.slice(0, -5);
     const moved = host.redirects?.[path] ?? clean;
@@ -51,7 +69,7 @@ export async function servePage(host = {}) {
       response.writeHead(host.cleanUrls ? 308 : 301, { Location: moved }).end();
       return;
     }
-    const file = hostedFile(host, path);
+    const file = host.missing?.(path) ? null : hostedFile(host, path);
     if (!file) {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found');
       return;
@@ -65,11 +83,22 @@ export async function servePage(host = {}) {
         return;
       }
     }
-    response.writeHead(200, headers).end(file.body);
-  });
+    let body = file.body;
+    if (host.compress && /^text\/|json|javascript/.test(headers['Content-Type'])) {
+      headers.Vary = 'Accept-Encoding';
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        headers['Content-Encoding'] = 'gzip';
+        body = gzipSync(body, { level: 9 });
+      }
+    }
+    response.writeHead(200, headers).end(body);
+  };
+  const server = host.http2
+    ? createSecureServer({ ...testCertificate(), allowHTTP1: true }, answer)
+    : createServer(answer);
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `${host.http2 ? 'https' : 'http'}://127.0.0.1:${server.address().port}/`,
     requests,
     host,
     // How many requests are held now, and every one of them answered, and any later one at once.
@@ -80,6 +109,26 @@ export async function servePage(host = {}) {
     },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// A key and a certificate for 127.0.0.1, made once a run and thrown away; spki is the SHA-256 of
+// its public key, by which Chromium is told to take it.
+let certificate;
+export function testCertificate() {
+  if (!certificate) {
+    const folder = mkdtempSync(join(tmpdir(), 'quelmira-tls-'));
+    const [key, cert] = [join(folder, 'key.pem'), join(folder, 'cert.pem')];
+    execFileSync('openssl', [
+      'req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
+      '-keyout', key, '-out', cert, '-days', '2', '-subj', '/CN=127.0.0.1',
+      '-addext', 'subjectAltName=IP:127.0.0.1',
+    ], { stdio: 'ignore' });
+    certificate = { key: readFileSync(key), cert: readFileSync(cert) };
+    rmSync(folder, { recursive: true, force: true });
+    const publicKey = new X509Certificate(certificate.cert).publicKey.export({ type: 'spki', format: 'der' });
+    certificate.spki = createHash('sha256').update(publicKey).digest('base64');
+  }
+  return certificate;
 }
 
 // The file that host serves at path: its name in its folder, its contents and its time (whole
@@ -124,11 +173,17 @@ const chromiumOptions = {
   ],
 };
 
-// With touch, its screen is a touch screen, and its pointer a finger (pointer: coarse).
-export async function launchChromium({ touch = false } = {}) {
+// With touch, its screen is a touch screen, and its pointer a finger (pointer: coarse). With
+// certificate (testCertificate()), Chromium takes it as it takes a host's real one.
+export async function launchChromium({ touch = false, certificate } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-chromium-'));
+  const args = [...chromiumOptions.args];
+  if (certificate) {
+    args.push(`--ignore-certificate-errors-spki-list=${certificate.spki}`);
+  }
   const browser = await chromium.launchPersistentContext(profile, {
     ...chromiumOptions,
+    args,
     viewport: { width: 694, height: 346 },
     hasTouch: touch,
   });
@@ -385,6 +440,8 @@ const namedKeys = {
   '-': { key: '-', code: 'Minus', keyCode: 189, text: '-' },
   'Control+V': { key: 'v', code: 'KeyV', keyCode: 86, modifiers: ctrl },
   Control: { key: 'Control', code: 'ControlLeft', keyCode: 17, modifiers: ctrl, location: 1 },
+  'Shift+F10': { key: 'F10', code: 'F10', keyCode: 121, modifiers: shift },
+  ContextMenu: { key: 'ContextMenu', code: 'ContextMenu', keyCode: 93 },
 };
 
 function keyNamed(name) {

@@ -37,10 +37,15 @@ const viewport = { width: 694, height: 346 };
 // gives it (there is no window manager to). With touch, the engine takes its screen for a touch
 // screen, whose pointer is a finger (pointer: coarse), and taps are touches: Chromium emulates
 // one, Firefox is told so by its preferences and takes WebDriver BiDi's touches; WebKitGTK has
-// neither (its WebDriver makes a mouse's clicks of touches), and touchScreens says so.
+// neither (its WebDriver makes a mouse's clicks of touches), and touchScreens says so. With
+// loading, pages are looked at while they load: WebKitGTK's WebDriver otherwise runs no script
+// until a page's load has ended.
 export const touchScreens = engineName !== 'webkit';
 
-export async function startEngine(name = engineName, { screenshots = false, touch = false } = {}) {
+export async function startEngine(
+  name = engineName,
+  { screenshots = false, touch = false, loading = false } = {},
+) {
   const start = { chromium: startChromiumEngine, firefox: startFirefox, webkit: startWebKit }[name];
   if (!start) {
     throw new Error(`no engine named ${name}`);
@@ -48,7 +53,7 @@ export async function startEngine(name = engineName, { screenshots = false, touc
   if (touch && name === 'webkit') {
     throw new Error('WebKitGTK cannot be given a touch screen');
   }
-  const engine = await start({ screenshots, touch });
+  const engine = await start({ screenshots, touch, loading });
   return {
     ...engine,
     async open(url, { initScript, viewport: size = viewport, ready = '#Form1[data-started]', whileLoading = false } = {}) {
@@ -132,6 +137,7 @@ const webDriverKeys = {
   Control: '\uE009',
   Escape: '\uE00C',
   Space: '\uE00D',
+  F10: '\uE03A',
 };
 
 // The keys held for a press, in the order they go down: "Shift+Tab" is Shift, then Tab. A single
@@ -321,8 +327,9 @@ async function injectingHost(target, initScript) {
         body = Buffer.from(html.replace(/<head>/i, `$&<script src="${scriptPath}"></script>`));
       }
       response.writeHead(answer.status, headers).end(body);
-    } catch (error) {
-      response.writeHead(502).end(String(error));
+    } catch {
+      // The host did not answer: nor does this one, as the network would not.
+      request.socket.destroy();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -335,7 +342,7 @@ async function injectingHost(target, initScript) {
 }
 
 // WebKitGTK's MiniBrowser, driven by WebKitWebDriver on the X server.
-async function startWebKit({ screenshots }) {
+async function startWebKit({ screenshots, loading }) {
   const port = await freePort();
   const env = { ...process.env };
   if (screenshots) {
@@ -346,7 +353,12 @@ async function startWebKit({ screenshots }) {
   const call = webDriverClient(`http://127.0.0.1:${port}`);
   await until('WebKitWebDriver ready', () => call('GET', '/status').then((status) => status.ready || undefined, () => undefined));
   const { sessionId, capabilities } = await call('POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { args: ['--automation'] } } },
+    capabilities: {
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { args: ['--automation'] },
+        ...(loading ? { pageLoadStrategy: 'none' } : {}),
+      },
+    },
   });
   const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
   const hosts = [];
@@ -356,7 +368,7 @@ async function startWebKit({ screenshots }) {
     async open(url, initScript, size, ready, whileLoading) {
       const host = await injectingHost(url, initScript);
       hosts.push(host);
-      if (whileLoading) {
+      if (whileLoading && !loading) {
         // Navigated by the page shown: WebDriver's navigation waits for the page's load.
         await session('POST', '/execute/sync', {
           script: 'setTimeout(() => { location.href = arguments[0]; }, 0);',
@@ -429,7 +441,12 @@ async function startWebKit({ screenshots }) {
         setClipboard: setXClipboard,
         setViewport: setViewportFocused,
         screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
-        close: () => session('POST', '/url', { url: 'about:blank' }),
+        async close() {
+          await session('POST', '/url', { url: 'about:blank' });
+          // Under the load strategy none the navigation is still under way: a page opened next
+          // must not be overtaken by it.
+          await until('the blank page', () => evaluate(() => location.href === 'about:blank' || null).catch(() => null));
+        },
       };
     },
     async close() {

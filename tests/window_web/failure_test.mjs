@@ -3,14 +3,19 @@
 // http from another host (no asynchronous clipboard), and WebAssembly that cannot start. Each
 // shows and says a sign; none fails in silence.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   awaitClipboard,
   heard,
+  launchChromiumContexts,
   listen,
   openForm1,
+  pageFolder,
   pressKey,
   saidSomething,
+  servePage,
   setClipboard,
   startChromium,
   state,
@@ -156,13 +161,17 @@ test('with neither the asynchronous clipboard nor a copy event, a copy shows and
 });
 
 test('a page whose WebAssembly cannot start says so in place of the form', async (t) => {
+  // The page's own policy for scripts, but for WebAssembly: as a browser from before
+  // 'wasm-unsafe-eval' applies it.
+  const policy = readFileSync(join(pageFolder, 'index.html'), 'utf8').match(/script-src [^;]*/)[0];
   const rows = [
     [
       'a policy without \'wasm-unsafe-eval\'',
       (page) =>
         page.route(otherHost, async (route) => {
           const response = await route.fetch({ url: server.url });
-          const headers = { ...response.headers(), 'content-security-policy': "script-src 'self'" };
+          const scripts = policy.replace(" 'wasm-unsafe-eval'", '');
+          const headers = { ...response.headers(), 'content-security-policy': scripts };
           await route.fulfill({ response, headers });
         }),
     ],
@@ -185,5 +194,78 @@ test('a page whose WebAssembly cannot start says so in place of the form', async
       assert.equal(errors.length, 1, 'the reason stays in the console');
       await page.close();
     });
+  }
+});
+
+// The texts of the alerts in the accessibility tree (but the refusal's, empty), as a screen
+// reader is told of them, and
+// whether any of the form's buttons is there.
+async function alertsOf(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textIn = (node) =>
+    node.role?.value === 'StaticText'
+      ? node.name.value
+      : (node.childIds ?? []).map((id) => textIn(byId.get(id))).join('');
+  const shown = nodes.filter((node) => !node.ignored);
+  return {
+    alerts: shown.filter((node) => node.role?.value === 'alert').map(textIn).filter(Boolean),
+    buttons: shown.filter((node) => node.role?.value === 'button').length,
+  };
+}
+
+test('the words of a start that takes long, and of one that failed, are alerts to screen readers', async (t) => {
+  const rows = [
+    [
+      'the WebAssembly held back',
+      { held: (path) => path.endsWith('/quelmira.wasm') },
+      '読み込みに時間がかかっています。このまましばらくお待ちください。起動しないときは、接続を確かめてから再読み込みしてください。',
+      13,
+    ],
+    [
+      'main.js missing',
+      { missing: (path) => path.endsWith('/main.js') },
+      'ページのファイル「main.js」がサーバーにないため、起動できません。しばらくしてから再読み込みしてください。',
+      0,
+    ],
+  ];
+  for (const [name, host, words, buttons] of rows) {
+    await t.test(name, async () => {
+      const failing = await servePage(host);
+      const page = await browser.newPage();
+      try {
+        await page.goto(failing.url, { waitUntil: 'commit' });
+        await page.getByText(words).waitFor({ timeout: 15000 });
+        assert.deepEqual(await alertsOf(page), { alerts: [words], buttons });
+      } finally {
+        await page.close();
+        failing.release();
+        await failing.close();
+      }
+    });
+  }
+});
+
+test('with JavaScript off, its words are in view at every size, and no keypad', async () => {
+  const chromium = await launchChromiumContexts();
+  try {
+    for (const [width, height] of [[320, 480], [360, 640], [694, 346], [1024, 768], [1280, 800]]) {
+      const context = await chromium.newContext({ javaScriptEnabled: false, viewport: { width, height } });
+      const page = await context.newPage();
+      await page.goto(server.url);
+      const seen = await page.evaluate(() => {
+        const place = document.querySelector('.no-script').getBoundingClientRect();
+        return {
+          inView: place.top >= 0 && place.left >= 0 && place.bottom <= innerHeight && place.right <= innerWidth,
+          buttonsShown: [...document.querySelectorAll('button')].filter((button) => button.getClientRects().length > 0).length,
+        };
+      });
+      assert.deepEqual(seen, { inView: true, buttonsShown: 0 }, `${width} x ${height}`);
+      await context.close();
+    }
+  } finally {
+    await chromium.close();
   }
 });

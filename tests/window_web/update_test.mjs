@@ -3,11 +3,14 @@
 // then whole; each visit must get the files of one release, every one of them as that release
 // has it, never a mix; A's copy must serve, online and offline, until B's worker has installed,
 // and from the next visit on B, whole. Then: two copies of the page in two folders of one host,
-// and hosts that redirect index.html or serve "clean URLs".
+// and hosts that redirect index.html or serve "clean URLs". And where things go: A's copy kept
+// when B's worker activates with no page open; the copy deleted while the worker stays, and
+// made again; an index.html kept by a browser (without a service worker) whose release the host
+// no longer has.
 //
 // Release A is the page as built. Release B is A with a comment line added to the end of every
-// script and style sheet, assembled again by the build's own assemble_page.cmake: it differs
-// from A in those, and so in the release's name wherever it appears, and in nothing else.
+// script of its folder, assembled again by the build's own assemble_page.cmake: it differs from A
+// in those, and so in the release's name wherever it appears, and in nothing else.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
@@ -51,11 +54,8 @@ const b = join(work, 'b');
 {
   const files = join(work, 'b-files');
   cpSync(join(pageFolder, releaseIn(pageFolder)), files, { recursive: true });
-  for (const name of readdirSync(files)) {
-    const comment = { js: '// release B', css: '/* release B */' }[name.split('.').pop()];
-    if (comment) {
-      appendFileSync(join(files, name), `\n${comment}\n`);
-    }
+  for (const name of readdirSync(files).filter((file) => file.endsWith('.js'))) {
+    appendFileSync(join(files, name), '\n// release B\n');
   }
   const templates = ['index.html.in', 'manifest.webmanifest.in'].map((name) => join(sources, name));
   // The files that A's worker does not keep, B's does not either.
@@ -72,6 +72,7 @@ const b = join(work, 'b');
     `-DUNKEPT_FILES=${unkept}`,
     `-DTEMPLATES=${templates.join(';')}`,
     `-DSERVICE_WORKER=${join(sources, 'sw.js.in')}`,
+    `-DEARLY_SCRIPT=${join(sources, 'early.js')}`,
     // The form's pieces that the build wrote from the control table, in its tree beside the page.
     `-DMARKUP=${join(pageFolder, '..', 'window', 'web', 'markup')}`,
     '-P',
@@ -164,7 +165,7 @@ async function visit(page, folder, address) {
 }
 
 // Asserts that a visit got release name's files, all of them: each file exactly as that release
-// has it at that address, and every script and style sheet of it.
+// has it at that address, and every script of it.
 function assertWhole(loaded, name, when) {
   const of = (path, body) =>
     Object.keys(releases)
@@ -173,7 +174,7 @@ function assertWhole(loaded, name, when) {
   const got = loaded.map(([path, body]) => `${path || './'}: ${of(path, body)}`);
   const release = releaseIn(releases[name]);
   const needed = readdirSync(join(releases[name], release))
-    .filter((file) => /\.(js|css)$/.test(file))
+    .filter((file) => file.endsWith('.js'))
     .map((file) => `${release}/${file}: ${name}`);
   assert.deepEqual(
     {
@@ -270,7 +271,7 @@ for (const [name, host] of hosts) {
       // The page of A, still open under B's worker now, asks for a file of A again, past the
       // browser's own caches, as one still loading would: it gets it, offline too.
       await opened.browser.setOffline(true);
-      const file = `${releaseIn(a)}/style.css`;
+      const file = `${releaseIn(a)}/core.js`;
       assert.ok(await page.evaluate(loads, file), `${file} offline, under B's worker`);
       await opened.browser.setOffline(false);
       assertWhole(await visit(page, '/'), 'B', 'the next visit');
@@ -345,3 +346,92 @@ for (const [name, host, addresses] of movers) {
     }
   });
 }
+
+test('no activation drops the copy of the release before: B\'s worker, activated with no page open, leaves A\'s', async () => {
+  const opened = await openBrowser({ folders: { '/app/': a } });
+  const { server, browser } = opened;
+  try {
+    const page = await browser.newPage();
+    await visit(page, '/app/', `${server.url}app/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+    await page.close();
+    await opened.page.close();
+    // B found by a page of the host outside the page's folder, none of the folder's open.
+    server.host.folders = { '/app/': b };
+    const outside = await browser.newPage();
+    await outside.goto(`${server.url}elsewhere`);
+    await outside.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration('/app/');
+      await registration.update();
+      const worker = registration.installing || registration.waiting || registration.active;
+      if (worker.state !== 'activated') {
+        await new Promise((resolve, reject) =>
+          worker.addEventListener('statechange', () => {
+            if (worker.state === 'activated') {
+              resolve();
+            } else if (worker.state === 'redundant') {
+              reject(new Error('B did not install'));
+            }
+          }),
+        );
+      }
+    });
+    const kept = (release) => `quelmira ${server.url}app/ ${releaseIn(release)}`;
+    assert.deepEqual((await outside.evaluate(() => caches.keys())).sort(), [kept(a), kept(b)].sort());
+    // A page of B, the only one open, lets A's copy go.
+    assertWhole(await visit(outside, '/app/', `${server.url}app/`), 'B', 'the next visit');
+    await cachesBecome(outside, [kept(b)]);
+  } finally {
+    await opened.close();
+  }
+});
+
+test('the copy of the release deleted while its worker stays is made again on the next visit with a network', async () => {
+  const opened = await openBrowser({ folders: { '/': a } });
+  const { server, page } = opened;
+  try {
+    await visit(page, '/', server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+    const copy = [`quelmira ${server.url} ${releaseIn(a)}`];
+    await cachesBecome(page, copy);
+    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+    assertWhole(await visit(page, '/'), 'A', 'the visit after the copy went');
+    await cachesBecome(page, copy);
+    assertWhole(await visitOffline(opened), 'A', 'offline, after the copy was made again');
+  } finally {
+    await opened.close();
+  }
+});
+
+test('an index.html kept by the browser whose release the host no longer has loads the host\'s release', async () => {
+  // A browser without the page's service worker (as Firefox's private windows) that has kept
+  // index.html and nothing else of A: a host whose pages may be kept an hour, its other files
+  // only to be asked for again.
+  const server = await servePage({
+    folders: { '/': a },
+    headers: (name) => ({ 'Cache-Control': name === 'index.html' ? 'max-age=3600' : 'no-cache' }),
+  });
+  const browser = await chromium.newContext({ serviceWorkers: 'block', viewport: { width: 694, height: 346 } });
+  try {
+    const page = await browser.newPage();
+    await visit(page, '/', server.url);
+    server.host.folders = { '/': b };
+    const asked = server.requests.length;
+    await page.goto(`${server.url}`);
+    // A's index.html, from the browser's cache, finds its main.js gone and the host's index.html
+    // naming B, and loads again.
+    await page.waitForFunction(
+      (release) => document.querySelector('script[type="module"]')?.src.includes(release),
+      releaseIn(b),
+      { timeout: 15000 },
+    );
+    await page.waitForSelector('#Form1[data-started]');
+    await page.waitForLoadState('load');
+    const since = server.requests.slice(asked);
+    assert.ok(since.includes(`/${releaseIn(a)}/main.js`), `A's main.js asked for: ${since}`);
+    assertWhole(await visit(page, '/'), 'B', 'the visit after');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});

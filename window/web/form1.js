@@ -3,7 +3,7 @@
 // into the core's press, paste or copy, and the outcome shown as the desktop windows show it: the
 // display's text as the core gives it for the label, the focus moved to "√" when the core says
 // so, and the new display announced when the core says so. A refusal's sign goes at the next key,
-// touch or click, or a paste that lands. Input that came before is taken over from main.js, in
+// touch or click, or a paste that lands. Input that came before is taken over from early.js, in
 // order.
 import { createClipboard } from './clipboard.js';
 import { keyOf, keystrokeOf } from './keystroke.js';
@@ -149,6 +149,10 @@ export function buildForm1(core, document, takeEarlyInput) {
   });
 
   // What came before: keys and clicks in their order, and the text of a paste that followed a key.
+  // A menu key is left out: the browser has shown its own menu for it, if any, which had the keys
+  // after it; the page's opening now would take those that come.
+  const opensMenu = (event) =>
+    core.commandFor(keystrokeOf(event, layout.keys)).kind === kinds.ShowContextMenu;
   for (const input of takeEarlyInput()) {
     if (input.type === 'click') {
       click(input.button);
@@ -158,7 +162,7 @@ export function buildForm1(core, document, takeEarlyInput) {
       }
     } else if (input.type === 'paste') {
       clipboard.pasteEvent(input.text);
-    } else {
+    } else if (!opensMenu(input.event)) {
       keydown(input.event);
     }
   }

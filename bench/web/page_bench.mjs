@@ -39,6 +39,8 @@ function instrument(prerendered) {
   new MutationObserver((_, observer) => {
     if (ready()) {
       window.quelmiraBench.ready = performance.now();
+      // Told on the console, which the benchmark waits for without running anything in the page.
+      console.debug('quelmira-bench-ready');
       observer.disconnect();
     }
   }).observe(document, { childList: true, subtree: true, attributes: true });
@@ -80,8 +82,14 @@ async function openOver(context, link) {
 
 async function visitPage(context, url, link) {
   const page = await openOver(context, link);
-  await page.goto(url);
-  await page.waitForFunction(() => window.quelmiraBench.ready > 0, null, { timeout: 60_000 });
+  // Playwright's first wait in a page compiles its own script there, tens of milliseconds of the
+  // page's main thread: the page is let start before the benchmark runs anything in it.
+  const ready = page.waitForEvent('console', {
+    predicate: (message) => message.text() === 'quelmira-bench-ready',
+    timeout: 60_000,
+  });
+  await page.goto(url, { waitUntil: 'commit' });
+  await ready;
   await page.keyboard.press('2');
   await page.waitForFunction(() => window.quelmiraBench.keys.length > 0);
   // Chromium may file the paint entry after the key is handled on a fast machine.

@@ -18,7 +18,12 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, pageFolder, servePage, testCertificate } from '../../tests/window_web/driver.mjs';
+import {
+  launchChromium,
+  pageFolder,
+  servePage,
+  testCertificate,
+} from '../../tests/window_web/driver.mjs';
 
 const runs = Number(process.env.QUELMIRA_WEB_RUNS || 15);
 const bareFolder = join(dirname(fileURLToPath(import.meta.url)), 'bare');
@@ -45,7 +50,13 @@ function instrument(prerendered) {
     }
   }).observe(document, { childList: true, subtree: true, attributes: true });
   let start = 0;
-  window.addEventListener('keydown', () => { start = performance.now(); }, { capture: true });
+  window.addEventListener(
+    'keydown',
+    () => {
+      start = performance.now();
+    },
+    { capture: true },
+  );
   window.addEventListener('keydown', () => {
     document.getElementById('Label1').offsetWidth; // the layout the key causes
     window.quelmiraBench.keys.push(performance.now() - start);
@@ -55,14 +66,21 @@ function instrument(prerendered) {
 const firstPaint = (page) =>
   page
     .waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0)
-    .then(() => page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+    .then(() =>
+      page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime),
+    );
 
 // The link a page's requests go over: loopback as it is, or emulated.
 const links = [
   { name: 'loopback', goals: { paint: 1.1, keys: 1.3 } },
   {
     name: '"Slow 4G"',
-    conditions: { offline: false, latency: 562.5, downloadThroughput: 180_000, uploadThroughput: 84_375 },
+    conditions: {
+      offline: false,
+      latency: 562.5,
+      downloadThroughput: 180_000,
+      uploadThroughput: 84_375,
+    },
     goals: { paint: 0.8, keys: 1.3 },
   },
 ];
@@ -94,7 +112,10 @@ async function visitPage(context, url, link) {
   await page.waitForFunction(() => window.quelmiraBench.keys.length > 0);
   // Chromium may file the paint entry after the key is handled on a fast machine.
   const paint = await firstPaint(page);
-  const marks = await page.evaluate(() => ({ ready: window.quelmiraBench.ready, key: window.quelmiraBench.keys[0] }));
+  const marks = await page.evaluate(() => ({
+    ready: window.quelmiraBench.ready,
+    key: window.quelmiraBench.keys[0],
+  }));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.close();
   return { paint, ...marks };
@@ -138,8 +159,10 @@ let asked = [];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const shown = (value) => value.toFixed(value < 10 ? 2 : 1);
 const line = (name, values, unit = 'ms') =>
-  console.log(`${name.padEnd(52)}${shown(median(values)).padStart(9)} ${unit}` +
-    `  (${shown(Math.min(...values))}–${shown(Math.max(...values))})`);
+  console.log(
+    `${name.padEnd(52)}${shown(median(values)).padStart(9)} ${unit}` +
+      `  (${shown(Math.min(...values))}–${shown(Math.max(...values))})`,
+  );
 
 for (const link of links) {
   const series = { page: [], again: [], bare: [] };
@@ -160,43 +183,70 @@ for (const link of links) {
       }
       await browser.close();
     }
-    if (run > 0) { // the first run warms the caches of the machine
+    if (run > 0) {
+      // the first run warms the caches of the machine
       for (const [name, marks] of Object.entries(measured)) {
         series[name].push(marks);
       }
     }
   }
 
-  console.log(`== ${link.name}: ${runs} runs, each page in a Chromium just started with a new profile, in turn`);
+  console.log(
+    `== ${link.name}: ${runs} runs, each page in a Chromium just started with a new profile, in turn`,
+  );
   const paint = (name) => series[name].map((marks) => marks.paint);
   line('bare page: navigation to first paint', paint('bare'));
   line('first visit: navigation to first paint', paint('page'));
-  line('first visit: navigation to Form1 taking keys', series.page.map((marks) => marks.ready));
-  line("first visit: the first key's handling", series.page.map((marks) => marks.key));
+  line(
+    'first visit: navigation to Form1 taking keys',
+    series.page.map((marks) => marks.ready),
+  );
+  line(
+    "first visit: the first key's handling",
+    series.page.map((marks) => marks.key),
+  );
   if (series.again.length > 0) {
     line('again (service worker): navigation to first paint', paint('again'));
-    line('again: navigation to Form1 taking keys', series.again.map((marks) => marks.ready));
-    line("again: the first key's handling", series.again.map((marks) => marks.key));
+    line(
+      'again: navigation to Form1 taking keys',
+      series.again.map((marks) => marks.ready),
+    );
+    line(
+      "again: the first key's handling",
+      series.again.map((marks) => marks.key),
+    );
   }
   const bare = median(paint('bare'));
   const ratio = (value, goal) => `${(value / bare).toFixed(2)} (goal ≤ ${goal})`;
-  console.log(`first paint / bare page's first paint: ${ratio(median(paint('page')), link.goals.paint)}`);
-  console.log(`taking keys / bare page's first paint: ${ratio(median(series.page.map((m) => m.ready)), link.goals.keys)}`);
+  console.log(
+    `first paint / bare page's first paint: ${ratio(median(paint('page')), link.goals.paint)}`,
+  );
+  console.log(
+    `taking keys / bare page's first paint: ${ratio(median(series.page.map((m) => m.ready)), link.goals.keys)}`,
+  );
 }
 
 console.log('== what the last first visit was sent, each address as often as it was asked for');
-console.log(`${'address'.padEnd(40)}${'bytes'.padStart(9)}${'gzip'.padStart(9)}${'brotli'.padStart(9)}`);
+console.log(
+  `${'address'.padEnd(40)}${'bytes'.padStart(9)}${'gzip'.padStart(9)}${'brotli'.padStart(9)}`,
+);
 const total = { bytes: 0, gzip: 0, brotli: 0 };
 for (const path of asked) {
   const size = sent(fileOf(pageFolder, path));
-  console.log(`${path.padEnd(40)}${[size.bytes, size.gzip, size.brotli].map((n) => String(n).padStart(9)).join('')}`);
+  console.log(
+    `${path.padEnd(40)}${[size.bytes, size.gzip, size.brotli].map((n) => String(n).padStart(9)).join('')}`,
+  );
   for (const key of Object.keys(total)) {
     total[key] += size[key];
   }
 }
-console.log(`${'total'.padEnd(40)}${[total.bytes, total.gzip, total.brotli].map((n) => String(n).padStart(9)).join('')}`);
-console.log(`against ${budget.toLocaleString('en')} bytes: gzip ${(total.gzip / budget).toFixed(2)}, ` +
-  `brotli ${(total.brotli / budget).toFixed(2)}`);
+console.log(
+  `${'total'.padEnd(40)}${[total.bytes, total.gzip, total.brotli].map((n) => String(n).padStart(9)).join('')}`,
+);
+console.log(
+  `against ${budget.toLocaleString('en')} bytes: gzip ${(total.gzip / budget).toFixed(2)}, ` +
+    `brotli ${(total.brotli / budget).toFixed(2)}`,
+);
 
 // One digit typed on a long display: the key's handling, 200 keys each.
 const browser = await launchChromium({ certificate });
@@ -207,15 +257,27 @@ await page.goto(pageHost.url);
 await page.waitForFunction(() => window.quelmiraBench.ready > 0);
 console.log('== typing');
 for (const digits of [10, 1_000_000]) {
-  await page.evaluate((text) => navigator.clipboard.writeText(text), '1234567890'.repeat(digits / 10));
+  await page.evaluate(
+    (text) => navigator.clipboard.writeText(text),
+    '1234567890'.repeat(digits / 10),
+  );
   await page.keyboard.press('Control+V');
-  await page.waitForFunction((length) => document.querySelector('#Label1 .spoken:not(:empty)')
-    && document.querySelector('#Label1 .shown').textContent.length === Math.min(length, 256), digits);
-  await page.evaluate(() => { window.quelmiraBench.keys = []; });
+  await page.waitForFunction(
+    (length) =>
+      document.querySelector('#Label1 .spoken:not(:empty)') &&
+      document.querySelector('#Label1 .shown').textContent.length === Math.min(length, 256),
+    digits,
+  );
+  await page.evaluate(() => {
+    window.quelmiraBench.keys = [];
+  });
   for (let key = 0; key < 200; key += 1) {
     await page.keyboard.press('7');
   }
-  line(`one digit typed on ${digits.toLocaleString('en')} digits`, await page.evaluate(() => window.quelmiraBench.keys));
+  line(
+    `one digit typed on ${digits.toLocaleString('en')} digits`,
+    await page.evaluate(() => window.quelmiraBench.keys),
+  );
 }
 await browser.close();
 await pageHost.close();

@@ -60,12 +60,16 @@ test('the accessibility tree names the page and the buttons as the desktop windo
     return found;
   };
   for (const button of buttons) {
-    assert.deepEqual(ancestors(button).slice(0, 2), ['toolbar', 'application Quelmira'], button.name.value);
+    assert.deepEqual(
+      ancestors(button).slice(0, 2),
+      ['toolbar', 'application Quelmira'],
+      button.name.value,
+    );
   }
-  assert.deepEqual(
-    await page.evaluate(() => [document.documentElement.lang, document.title]),
-    ['ja', 'Quelmira'],
-  );
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), [
+    'ja',
+    'Quelmira',
+  ]);
 });
 
 // What a finger on a touch screen or a reading of the screen finds where the display is drawn:
@@ -154,7 +158,10 @@ async function pixelsOf(png) {
     canvas.height = picture.height;
     const context = canvas.getContext('2d');
     context.drawImage(picture, 0, 0);
-    return { width: picture.width, data: [...context.getImageData(0, 0, picture.width, picture.height).data] };
+    return {
+      width: picture.width,
+      data: [...context.getImageData(0, 0, picture.width, picture.height).data],
+    };
   }, png.toString('base64'));
   await decoder.close();
   return image;
@@ -188,12 +195,15 @@ for (const [width, height] of [
       const count = focused.image.data.length / 4;
       let changed = 0;
       for (let index = 0; index < count; index += 1) {
-        changed += contrast(colourAt(focused.image, index), colourAt(unfocused.image, index)) >= 3 ? 1 : 0;
+        changed +=
+          contrast(colourAt(focused.image, index), colourAt(unfocused.image, index)) >= 3 ? 1 : 0;
       }
       const { width: w, height: h } = focused.box;
       const needed = 2 * (2 * Math.round(w) + 2 * Math.round(h));
       assert.ok(changed >= needed, `${name}: ${changed} pixels changed by 3:1, ${needed} needed`);
-      console.log(`${width} px wide, ${name} (${Math.round(w)} × ${Math.round(h)}): ${changed} of ${needed} pixels`);
+      console.log(
+        `${width} px wide, ${name} (${Math.round(w)} × ${Math.round(h)}): ${changed} of ${needed} pixels`,
+      );
     }
   });
 }

@@ -39,13 +39,23 @@ function expectedLayout(width, height, rem, touch) {
   }
   const [scaleX, scaleY] = [form[2] / areaWidth, form[3] / areaHeight];
   const share = Math.min(scaleX, scaleY);
-  const place = ([left, top, w, h]) => [form[0] + left * scaleX, form[1] + top * scaleY, w * scaleX, h * scaleY];
-  const controls = { Label1: { box: place(arrangement.display), font: arrangement.displayFont * share } };
+  const place = ([left, top, w, h]) => [
+    form[0] + left * scaleX,
+    form[1] + top * scaleY,
+    w * scaleX,
+    h * scaleY,
+  ];
+  const controls = {
+    Label1: { box: place(arrangement.display), font: arrangement.displayFont * share },
+  };
   arrangement.buttons.forEach((rect, index) => {
     const box = place(rect);
     // Never into the focus ring: the border, the 3-pixel ring and a pixel clear of it each side,
     // less the 2 % by which a bold caption's ink may pass its em box, and a little more.
-    const font = Math.min(arrangement.buttonFont * share, ((Math.min(box[2], box[3]) - 10) * 20) / 21);
+    const font = Math.min(
+      arrangement.buttonFont * share,
+      ((Math.min(box[2], box[3]) - 10) * 20) / 21,
+    );
     controls[`Command${index + 1}`] = { box, font };
   });
   return { arrangement: upright ? 'upright' : 'desktop', form, controls };
@@ -73,7 +83,8 @@ function layoutNow(names) {
   };
 }
 
-const near = (got, wanted, within) => got.every((value, index) => Math.abs(value - wanted[index]) <= within);
+const near = (got, wanted, within) =>
+  got.every((value, index) => Math.abs(value - wanted[index]) <= within);
 const round = (values) => values.map((value) => Math.round(value * 10) / 10);
 
 // With a mouse: upright at least as tall as wide, the desktop's natural size at most otherwise.
@@ -129,7 +140,9 @@ async function layoutProblems(page, width, height, touch) {
   const wanted = expectedLayout(width, height, now.rem, touch);
   const problems = [];
   if (!near(now.form, wanted.form, 1)) {
-    problems.push(`the form at ${round(now.form)}, not ${round(wanted.form)} (${wanted.arrangement})`);
+    problems.push(
+      `the form at ${round(now.form)}, not ${round(wanted.form)} (${wanted.arrangement})`,
+    );
   }
   for (const name of names) {
     const { box, font } = now.controls[name];
@@ -169,5 +182,6 @@ describe('with a mouse', () => checkLayouts('with a mouse', sizes, false));
 if (touchScreens) {
   describe('on a touch screen', () => checkLayouts('on a touch screen', touchSizes, true));
 } else {
-  test(`on a touch screen in ${engineName}`, (t) => t.skip('no touch screen to be had in this engine'));
+  test(`on a touch screen in ${engineName}`, (t) =>
+    t.skip('no touch screen to be had in this engine'));
 }

@@ -21,7 +21,10 @@ const roots = (() => {
     byLength.set(root.root.length, [...(byLength.get(root.root.length) ?? []), root]);
   }
   const lengths = [...byLength.keys()].sort((a, b) => b - a);
-  return [...byLength.get(lengths[0]).slice(0, 4), ...lengths.slice(1).map((length) => byLength.get(length)[0])];
+  return [
+    ...byLength.get(lengths[0]).slice(0, 4),
+    ...lengths.slice(1).map((length) => byLength.get(length)[0]),
+  ];
 })();
 
 const upright = [
@@ -67,7 +70,8 @@ function textNow() {
 }
 
 const floorOf = (now) => (now.width * 0.96) / displayFloorEms;
-const shownWhole = (now) => now.textBox[0] >= now.inner[0] - 0.5 && now.textBox[1] <= now.inner[1] + 0.5;
+const shownWhole = (now) =>
+  now.textBox[0] >= now.inner[0] - 0.5 && now.textBox[1] <= now.inner[1] + 0.5;
 const describe = (now) =>
   `'${now.text}' at ${now.font.toFixed(1)} px (the display's ${now.base.toFixed(1)}, floor ${floorOf(now).toFixed(1)}), ` +
   `from ${now.textBox.map((x) => x.toFixed(1)).join(' to ')} in ${now.inner.map((x) => x.toFixed(1)).join(' to ')}`;
@@ -86,7 +90,10 @@ async function viewport(t, width, height) {
 
 const shows = (text) =>
   until(`the display showing ${text.length > 40 ? `${text.length} characters` : `'${text}'`}`, () =>
-    page.evaluate((expected) => document.querySelector('#Label1 .shown').textContent === expected || null, text),
+    page.evaluate(
+      (expected) => document.querySelector('#Label1 .shown').textContent === expected || null,
+      text,
+    ),
   );
 
 // "消", then text pasted (Ctrl+V), as a user would, until the display shows something.
@@ -94,7 +101,9 @@ async function paste(text) {
   await page.perform([{ click: centres.Command12 }]);
   await page.setClipboard(text);
   await page.perform([{ press: 'Control+V' }]);
-  await until('a paste', () => page.evaluate(() => document.querySelector('#Label1 .shown').textContent !== '' || null));
+  await until('a paste', () =>
+    page.evaluate(() => document.querySelector('#Label1 .shown').textContent !== '' || null),
+  );
 }
 
 for (const [width, height] of upright) {
@@ -108,7 +117,9 @@ for (const [width, height] of upright) {
       await page.perform([{ press: 'Backspace' }]);
       await shows(root);
       const now = await page.evaluate(textNow);
-      const fits = now.font >= now.base - 0.5 || now.textBox[1] - now.textBox[0] >= 0.9 * (now.inner[1] - now.inner[0]);
+      const fits =
+        now.font >= now.base - 0.5 ||
+        now.textBox[1] - now.textBox[0] >= 0.9 * (now.inner[1] - now.inner[0]);
       if (!shownWhole(now) || now.font > now.base + 0.5 || now.font < floorOf(now) - 0.5 || !fits) {
         problems.push(describe(now));
       }
@@ -137,14 +148,22 @@ for (const [width, height] of [
       const now = await page.evaluate(textNow);
       const endInView = Math.abs(now.textBox[1] - now.inner[1]) <= 1;
       const cutOnlyAtTheFloor = shownWhole(now) || Math.abs(now.font - floorOf(now)) <= 0.5;
-      if (!endInView || !cutOnlyAtTheFloor || now.font > before_ + 0.5 || now.font < floorOf(now) - 0.5) {
+      if (
+        !endInView ||
+        !cutOnlyAtTheFloor ||
+        now.font > before_ + 0.5 ||
+        now.font < floorOf(now) - 0.5
+      ) {
         problems.push(describe(now));
       }
       before_ = now.font;
     }
     assert.deepEqual(problems, []);
     const last = await page.evaluate(textNow);
-    assert.ok(!shownWhole(last) && Math.abs(last.font - floorOf(last)) <= 0.5, `40 digits: ${describe(last)}`);
+    assert.ok(
+      !shownWhole(last) && Math.abs(last.font - floorOf(last)) <= 0.5,
+      `40 digits: ${describe(last)}`,
+    );
   });
 }
 
@@ -171,5 +190,8 @@ test(`the desktop arrangement draws a root at its own size from the left in ${en
   await page.perform([{ press: 'Backspace' }]);
   await shows(root);
   const now = await page.evaluate(textNow);
-  assert.ok(Math.abs(now.font - now.base) <= 0.01 && Math.abs(now.textBox[0] - now.inner[0]) <= 0.5, describe(now));
+  assert.ok(
+    Math.abs(now.font - now.base) <= 0.01 && Math.abs(now.textBox[0] - now.inner[0]) <= 0.5,
+    describe(now),
+  );
 });

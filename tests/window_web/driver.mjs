@@ -118,14 +118,35 @@ export function testCertificate() {
   if (!certificate) {
     const folder = mkdtempSync(join(tmpdir(), 'quelmira-tls-'));
     const [key, cert] = [join(folder, 'key.pem'), join(folder, 'cert.pem')];
-    execFileSync('openssl', [
-      'req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
-      '-keyout', key, '-out', cert, '-days', '2', '-subj', '/CN=127.0.0.1',
-      '-addext', 'subjectAltName=IP:127.0.0.1',
-    ], { stdio: 'ignore' });
+    execFileSync(
+      'openssl',
+      [
+        'req',
+        '-x509',
+        '-newkey',
+        'ec',
+        '-pkeyopt',
+        'ec_paramgen_curve:prime256v1',
+        '-nodes',
+        '-keyout',
+        key,
+        '-out',
+        cert,
+        '-days',
+        '2',
+        '-subj',
+        '/CN=127.0.0.1',
+        '-addext',
+        'subjectAltName=IP:127.0.0.1',
+      ],
+      { stdio: 'ignore' },
+    );
     certificate = { key: readFileSync(key), cert: readFileSync(cert) };
     rmSync(folder, { recursive: true, force: true });
-    const publicKey = new X509Certificate(certificate.cert).publicKey.export({ type: 'spki', format: 'der' });
+    const publicKey = new X509Certificate(certificate.cert).publicKey.export({
+      type: 'spki',
+      format: 'der',
+    });
     certificate.spki = createHash('sha256').update(publicKey).digest('base64');
   }
   return certificate;
@@ -414,7 +435,10 @@ export async function sendKey(page, key) {
 // The browser protocol's events for one key press.
 function keyEvents({ key, code = '', text = '', keyCode = 0, modifiers = 0, location = 0 }) {
   const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers, location };
-  return [{ type: text ? 'keyDown' : 'rawKeyDown', text, ...common }, { type: 'keyUp', ...common }];
+  return [
+    { type: text ? 'keyDown' : 'rawKeyDown', text, ...common },
+    { type: 'keyUp', ...common },
+  ];
 }
 
 async function dispatchKey(cdp, key) {

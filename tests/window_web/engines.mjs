@@ -56,7 +56,15 @@ export async function startEngine(
   const engine = await start({ screenshots, touch, loading });
   return {
     ...engine,
-    async open(url, { initScript, viewport: size = viewport, ready = '#Form1[data-started]', whileLoading = false } = {}) {
+    async open(
+      url,
+      {
+        initScript,
+        viewport: size = viewport,
+        ready = '#Form1[data-started]',
+        whileLoading = false,
+      } = {},
+    ) {
       const source = `(${keepErrors})();${initScript ? `(${initScript})();` : ''}`;
       const page = await engine.open(url, source, size, ready, whileLoading);
       return {
@@ -65,7 +73,12 @@ export async function startEngine(
         async screenshot() {
           // Two frames: the change drawn, and that frame the one shown (a WebKitGTK screenshot
           // may give the frame before).
-          await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))));
+          await page.evaluate(
+            () =>
+              new Promise((done) =>
+                requestAnimationFrame(() => requestAnimationFrame(() => done())),
+              ),
+          );
           return Buffer.from(await page.screenshot());
         },
       };
@@ -77,7 +90,9 @@ export async function startEngine(
 function keepErrors() {
   window.quelmiraErrors = [];
   window.addEventListener('error', (event) => window.quelmiraErrors.push(event.message));
-  window.addEventListener('unhandledrejection', (event) => window.quelmiraErrors.push(String(event.reason)));
+  window.addEventListener('unhandledrejection', (event) =>
+    window.quelmiraErrors.push(String(event.reason)),
+  );
 }
 
 // Polls check until it gives a value other than undefined or null, for at most seconds.
@@ -113,7 +128,8 @@ async function startChromiumEngine({ touch }) {
       return {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         perform: (actions) => input.perform(actions),
-        setClipboard: (text) => page.evaluate((value) => navigator.clipboard.writeText(value), text),
+        setClipboard: (text) =>
+          page.evaluate((value) => navigator.clipboard.writeText(value), text),
         async setViewport(wanted) {
           await page.setViewportSize(wanted);
           return viewportOf(page.evaluate.bind(page));
@@ -170,7 +186,11 @@ function webDriverActions(actions) {
     const at = action.click ?? action.tap;
     if (at) {
       const [x, y] = [Math.round(at.x), Math.round(at.y)];
-      const steps = [{ type: 'pointerMove', x, y, origin: 'viewport' }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+      const steps = [
+        { type: 'pointerMove', x, y, origin: 'viewport' },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ];
       steps.forEach((step) => (action.click ? tick(null, step) : tick(null, null, step)));
     } else {
       const held = webDriverPress(action.press);
@@ -183,7 +203,12 @@ function webDriverActions(actions) {
     { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: mouse },
   ];
   if (actions.some((action) => action.tap)) {
-    sources.push({ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: finger });
+    sources.push({
+      type: 'pointer',
+      id: 'finger',
+      parameters: { pointerType: 'touch' },
+      actions: finger,
+    });
   }
   return sources;
 }
@@ -233,7 +258,9 @@ async function startFirefox({ touch }) {
     headless: false,
     defaultViewport: viewport,
     protocolTimeout: 60_000,
-    extraPrefsFirefox: touch ? { 'ui.primaryPointerCapabilities': coarse, 'ui.allPointerCapabilities': coarse } : {},
+    extraPrefsFirefox: touch
+      ? { 'ui.primaryPointerCapabilities': coarse, 'ui.allPointerCapabilities': coarse }
+      : {},
   });
   return {
     name: 'firefox',
@@ -313,7 +340,9 @@ async function injectingHost(target, initScript) {
     }
     if (request.url === framePath) {
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      response.end(`<!DOCTYPE html><body style="margin:0"><iframe src="${new URL(target).pathname}" style="display:block;border:0"></iframe>`);
+      response.end(
+        `<!DOCTYPE html><body style="margin:0"><iframe src="${new URL(target).pathname}" style="display:block;border:0"></iframe>`,
+      );
       return;
     }
     try {
@@ -348,10 +377,18 @@ async function startWebKit({ screenshots, loading }) {
   if (screenshots) {
     delete env.WEBKIT_DISABLE_COMPOSITING_MODE;
   }
-  const driver = spawn(webKitDriverPath, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env });
+  const driver = spawn(webKitDriverPath, [`--port=${port}`], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+    env,
+  });
   const ended = new Promise((resolve) => driver.on('exit', resolve));
   const call = webDriverClient(`http://127.0.0.1:${port}`);
-  await until('WebKitWebDriver ready', () => call('GET', '/status').then((status) => status.ready || undefined, () => undefined));
+  await until('WebKitWebDriver ready', () =>
+    call('GET', '/status').then(
+      (status) => status.ready || undefined,
+      () => undefined,
+    ),
+  );
   const { sessionId, capabilities } = await call('POST', '/session', {
     capabilities: {
       alwaysMatch: {
@@ -385,12 +422,19 @@ async function startWebKit({ screenshots, loading }) {
       // take is not got: the size it settled at is given then.
       const resizeWindow = async (wanted) => {
         const inner = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
-        await session('POST', '/window/rect', { width: wanted.width + inner[0], height: wanted.height + inner[1] });
+        await session('POST', '/window/rect', {
+          width: wanted.width + inner[0],
+          height: wanted.height + inner[1],
+        });
         const got = (now) => now.width === wanted.width && now.height === wanted.height;
-        return until('the viewport resized', async () => {
-          const now = await viewportOf(evaluate);
-          return got(now) ? now : null;
-        }, 5).catch(() => viewportOf(evaluate));
+        return until(
+          'the viewport resized',
+          async () => {
+            const now = await viewportOf(evaluate);
+            return got(now) ? now : null;
+          },
+          5,
+        ).catch(() => viewportOf(evaluate));
       };
       // A viewport narrower than the window can be is a frame of that size at the top left of
       // the window, as narrow as it goes, with the page loaded anew in it: a frame's viewport is
@@ -419,7 +463,9 @@ async function startWebKit({ screenshots, loading }) {
           frame.style.width = `${width}px`;
           frame.style.height = `${height}px`;
         }, wanted);
-        await session('POST', '/frame', { id: await session('POST', '/element', { using: 'css selector', value: 'iframe' }) });
+        await session('POST', '/frame', {
+          id: await session('POST', '/element', { using: 'css selector', value: 'iframe' }),
+        });
         framed = true;
         await formIn();
         return viewportOf(evaluate);
@@ -427,7 +473,10 @@ async function startWebKit({ screenshots, loading }) {
       const setViewportFocused = async (wanted) => {
         const now = await setViewport(wanted);
         if (screenshots) {
-          await run('sh', ['-c', 'for w in $(xdotool search --onlyvisible --class MiniBrowser); do xdotool windowfocus --sync "$w"; done']);
+          await run('sh', [
+            '-c',
+            'for w in $(xdotool search --onlyvisible --class MiniBrowser); do xdotool windowfocus --sync "$w"; done',
+          ]);
         }
         return now;
       };
@@ -445,7 +494,9 @@ async function startWebKit({ screenshots, loading }) {
           await session('POST', '/url', { url: 'about:blank' });
           // Under the load strategy none the navigation is still under way: a page opened next
           // must not be overtaken by it.
-          await until('the blank page', () => evaluate(() => location.href === 'about:blank' || null).catch(() => null));
+          await until('the blank page', () =>
+            evaluate(() => location.href === 'about:blank' || null).catch(() => null),
+          );
         },
       };
     },
@@ -470,7 +521,10 @@ async function evaluateIn(session, fn, arg) {
     Promise.resolve().then(() => (${fn})(...args)).then(
       (value) => done({ value: value === undefined ? null : value }),
       (error) => done({ error: String(error && error.stack ? error.stack : error) }));`;
-  const { value, error } = await session('POST', '/execute/async', { script, args: arg === undefined ? [] : [arg] });
+  const { value, error } = await session('POST', '/execute/async', {
+    script,
+    args: arg === undefined ? [] : [arg],
+  });
   if (error !== undefined) {
     throw new Error(`in the page: ${error}`);
   }

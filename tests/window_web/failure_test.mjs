@@ -108,7 +108,10 @@ test('over plain http from another host: copies through the copy event, Ctrl+V p
   await other.goto(server.url);
 
   const page = await openForm1(browser, otherHost);
-  assert.deepEqual(await page.evaluate(() => [isSecureContext, 'clipboard' in navigator]), [false, false]);
+  assert.deepEqual(await page.evaluate(() => [isSecureContext, 'clipboard' in navigator]), [
+    false,
+    false,
+  ]);
   await listen(page);
   await pressKey(page, '9');
   await page.keyboard.press('Control+C');
@@ -166,7 +169,7 @@ test('a page whose WebAssembly cannot start says so in place of the form', async
   const policy = readFileSync(join(pageFolder, 'index.html'), 'utf8').match(/script-src [^;]*/)[0];
   const rows = [
     [
-      'a policy without \'wasm-unsafe-eval\'',
+      "a policy without 'wasm-unsafe-eval'",
       (page) =>
         page.route(otherHost, async (route) => {
           const response = await route.fetch({ url: server.url });
@@ -175,7 +178,10 @@ test('a page whose WebAssembly cannot start says so in place of the form', async
           await route.fulfill({ response, headers });
         }),
     ],
-    ['a browser without WebAssembly', (page) => page.addInitScript(() => delete window.WebAssembly)],
+    [
+      'a browser without WebAssembly',
+      (page) => page.addInitScript(() => delete window.WebAssembly),
+    ],
   ];
   for (const [name, arrange] of rows) {
     await t.test(name, async () => {
@@ -211,7 +217,10 @@ async function alertsOf(page) {
       : (node.childIds ?? []).map((id) => textIn(byId.get(id))).join('');
   const shown = nodes.filter((node) => !node.ignored);
   return {
-    alerts: shown.filter((node) => node.role?.value === 'alert').map(textIn).filter(Boolean),
+    alerts: shown
+      .filter((node) => node.role?.value === 'alert')
+      .map(textIn)
+      .filter(Boolean),
     buttons: shown.filter((node) => node.role?.value === 'button').length,
   };
 }
@@ -251,15 +260,30 @@ test('the words of a start that takes long, and of one that failed, are alerts t
 test('with JavaScript off, its words are in view at every size, and no keypad', async () => {
   const chromium = await launchChromiumContexts();
   try {
-    for (const [width, height] of [[320, 480], [360, 640], [694, 346], [1024, 768], [1280, 800]]) {
-      const context = await chromium.newContext({ javaScriptEnabled: false, viewport: { width, height } });
+    for (const [width, height] of [
+      [320, 480],
+      [360, 640],
+      [694, 346],
+      [1024, 768],
+      [1280, 800],
+    ]) {
+      const context = await chromium.newContext({
+        javaScriptEnabled: false,
+        viewport: { width, height },
+      });
       const page = await context.newPage();
       await page.goto(server.url);
       const seen = await page.evaluate(() => {
         const place = document.querySelector('.no-script').getBoundingClientRect();
         return {
-          inView: place.top >= 0 && place.left >= 0 && place.bottom <= innerHeight && place.right <= innerWidth,
-          buttonsShown: [...document.querySelectorAll('button')].filter((button) => button.getClientRects().length > 0).length,
+          inView:
+            place.top >= 0 &&
+            place.left >= 0 &&
+            place.bottom <= innerHeight &&
+            place.right <= innerWidth,
+          buttonsShown: [...document.querySelectorAll('button')].filter(
+            (button) => button.getClientRects().length > 0,
+          ).length,
         };
       });
       assert.deepEqual(seen, { inView: true, buttonsShown: 0 }, `${width} x ${height}`);

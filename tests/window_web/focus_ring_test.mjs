@@ -48,15 +48,27 @@ function buttonsNow() {
     const look = getComputedStyle(button);
     return {
       name: button.id,
-      box: { x: box.left * scale, y: box.top * scale, width: box.width * scale, height: box.height * scale },
+      box: {
+        x: box.left * scale,
+        y: box.top * scale,
+        width: box.width * scale,
+        height: box.height * scale,
+      },
       border: parseFloat(look.borderTopWidth) * scale,
       corner: parseFloat(look.borderTopLeftRadius) * scale,
-      ink: look.color.match(/[\d.]+/g).slice(0, 3).map(Number),
+      ink: look.color
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map(Number),
     };
   });
 }
 
-const colourAt = (image, index) => [image.data[4 * index], image.data[4 * index + 1], image.data[4 * index + 2]];
+const colourAt = (image, index) => [
+  image.data[4 * index],
+  image.data[4 * index + 1],
+  image.data[4 * index + 2],
+];
 const difference = (a, b) => Math.max(...a.map((value, channel) => Math.abs(value - b[channel])));
 
 // The most frequent colour of the pixels for which inside(x, y) holds: the button's face.
@@ -70,7 +82,10 @@ function commonColour(image, inside) {
       }
     }
   }
-  return [...counts].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
+  return [...counts]
+    .sort((a, b) => b[1] - a[1])[0][0]
+    .split(',')
+    .map(Number);
 }
 
 // The least distance (in pixels, counting diagonal steps as one) between a caption pixel and a
@@ -83,7 +98,12 @@ function clearance(unfocused, focused, { box, border, corner, ink }) {
   const [right, bottom] = [left + box.width - 2 * border, top + box.height - 2 * border];
   const round = corner - border;
   const inside = (x, y) => {
-    if (x < Math.ceil(left) || y < Math.ceil(top) || x + 1 > Math.floor(right) || y + 1 > Math.floor(bottom)) {
+    if (
+      x < Math.ceil(left) ||
+      y < Math.ceil(top) ||
+      x + 1 > Math.floor(right) ||
+      y + 1 > Math.floor(bottom)
+    ) {
       return false;
     }
     const nearX = Math.min(x - left, right - x - 1);
@@ -123,7 +143,11 @@ function clearance(unfocused, focused, { box, border, corner, ink }) {
     for (let x = 0; x < width; x += 1) {
       const index = y * width + x;
       // Ink: at least half way from the face to the caption's colour.
-      if (inside(x, y) && difference(colourAt(unfocused, index), face) * 2 >= inkStep && difference(colourAt(unfocused, index), ink) * 2 <= inkStep) {
+      if (
+        inside(x, y) &&
+        difference(colourAt(unfocused, index), face) * 2 >= inkStep &&
+        difference(colourAt(unfocused, index), ink) * 2 <= inkStep
+      ) {
         caption += 1;
         if (distance[index] >= 0) {
           least = Math.min(least, distance[index]);
@@ -167,7 +191,9 @@ test(`captions keep a pixel clear of the focus ring in ${engineName}`, async (t)
       narrowest = Math.min(narrowest, least ?? Infinity);
       measured += 1;
     }
-    console.log(`${width} × ${height}: the caption nearest its ring ${narrowest - 1} px clear of it`);
+    console.log(
+      `${width} × ${height}: the caption nearest its ring ${narrowest - 1} px clear of it`,
+    );
   }
   if (unreached.length > 0) {
     t.diagnostic(`${engine.version} cannot show a viewport of ${unreached.join(', ')}`);

@@ -32,9 +32,14 @@ test('Chromium reads the manifest and would offer to install the page', async ()
   assert.deepEqual(installabilityErrors, []);
 });
 
-test('the title bar and the splash screen take the form\'s colour', async () => {
-  const theme = await page.evaluate(() => document.querySelector('meta[name="theme-color"]')?.content);
-  assert.deepEqual([manifest.theme_color, manifest.background_color, theme], [formColour, formColour, formColour]);
+test("the title bar and the splash screen take the form's colour", async () => {
+  const theme = await page.evaluate(
+    () => document.querySelector('meta[name="theme-color"]')?.content,
+  );
+  assert.deepEqual(
+    [manifest.theme_color, manifest.background_color, theme],
+    [formColour, formColour, formColour],
+  );
 });
 
 test('the maskable icon is green to its edges, its face inside the safe circle', () => {
@@ -50,13 +55,18 @@ test('the maskable icon is green to its edges, its face inside the safe circle',
       const at = 4 * (y * image.width + x);
       const pixel = [...image.data.subarray(at, at + 4)];
       const isGreen = pixel.slice(0, 3).every((value, channel) => value === green[channel]);
-      const radius = Math.hypot(x + 0.5 - image.width / 2, y + 0.5 - image.height / 2) / image.width;
+      const radius =
+        Math.hypot(x + 0.5 - image.width / 2, y + 0.5 - image.height / 2) / image.width;
       if (pixel[3] !== 255 || (radius > 0.4 && !isGreen)) {
         outside.push([x, y, pixel]);
       }
       face += isGreen ? 0 : 1;
     }
   }
-  assert.deepEqual(outside.slice(0, 5), [], `${outside.length} pixels transparent, or not green beyond the safe circle`);
+  assert.deepEqual(
+    outside.slice(0, 5),
+    [],
+    `${outside.length} pixels transparent, or not green beyond the safe circle`,
+  );
   assert.ok(face > image.width * image.height * 0.1, `only ${face} pixels of the face`);
 });

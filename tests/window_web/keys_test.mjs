@@ -41,19 +41,59 @@ after(() => stopChromium({ server, browser }));
 
 // Each row: keys typed first (Playwright's names), the key sent, the display it leaves.
 const keyRows = [
-  ['keypad decimal typing a comma', '1', { key: ',', code: 'NumpadDecimal', text: ',', keyCode: 110, location: 3 }, '1.'],
-  ['keypad decimal typing a point', '1', { key: '.', code: 'NumpadDecimal', text: '.', keyCode: 110, location: 3 }, '1.'],
-  ['keypad decimal with Num Lock off', '1', { key: 'Delete', code: 'NumpadDecimal', keyCode: 46, location: 3 }, '1'],
+  [
+    'keypad decimal typing a comma',
+    '1',
+    { key: ',', code: 'NumpadDecimal', text: ',', keyCode: 110, location: 3 },
+    '1.',
+  ],
+  [
+    'keypad decimal typing a point',
+    '1',
+    { key: '.', code: 'NumpadDecimal', text: '.', keyCode: 110, location: 3 },
+    '1.',
+  ],
+  [
+    'keypad decimal with Num Lock off',
+    '1',
+    { key: 'Delete', code: 'NumpadDecimal', keyCode: 46, location: 3 },
+    '1',
+  ],
   ['keypad digit', '1', { key: '7', code: 'Numpad7', text: '7', keyCode: 103, location: 3 }, '17'],
   ['full-width digit from an input method', '1', { key: '２', text: '２' }, '1'],
   ['a key an input method holds', '1', { key: 'Process', code: 'Digit2', keyCode: 229 }, '1'],
   ['Ctrl with a digit', '1', { key: '2', code: 'Digit2', keyCode: 50, modifiers: ctrl }, '1'],
   ['Ctrl with the point', '1', { key: '.', code: 'Period', keyCode: 190, modifiers: ctrl }, '1'],
-  ['Alt with a digit', '1', { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: alt }, '1'],
-  ['Meta with a digit', '1', { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: meta }, '1'],
-  ['Alt with Backspace', '16', { key: 'Backspace', code: 'Backspace', keyCode: 8, modifiers: alt }, '16'],
-  ['Alt with Enter presses nothing', '16', { key: 'Enter', code: 'Enter', text: '\r', keyCode: 13, modifiers: alt }, '16'],
-  ['keypad Enter presses the focused button', '16', { key: 'Enter', code: 'NumpadEnter', text: '\r', keyCode: 13, location: 3 }, '4'],
+  [
+    'Alt with a digit',
+    '1',
+    { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: alt },
+    '1',
+  ],
+  [
+    'Meta with a digit',
+    '1',
+    { key: '2', code: 'Digit2', text: '2', keyCode: 50, modifiers: meta },
+    '1',
+  ],
+  [
+    'Alt with Backspace',
+    '16',
+    { key: 'Backspace', code: 'Backspace', keyCode: 8, modifiers: alt },
+    '16',
+  ],
+  [
+    'Alt with Enter presses nothing',
+    '16',
+    { key: 'Enter', code: 'Enter', text: '\r', keyCode: 13, modifiers: alt },
+    '16',
+  ],
+  [
+    'keypad Enter presses the focused button',
+    '16',
+    { key: 'Enter', code: 'NumpadEnter', text: '\r', keyCode: 13, location: 3 },
+    '4',
+  ],
 ];
 
 test('keys beyond the key map', async (t) => {
@@ -117,10 +157,14 @@ test('copy keys', async () => {
 // The page may not read the clipboard: what a paste key pastes comes with the browser's paste
 // event. Keys that are not the rules' paste keys leave nothing for later, so the display is
 // read at once after them.
-test('paste keys take the paste event\'s text, with no leave to read the clipboard', async () => {
+test("paste keys take the paste event's text, with no leave to read the clipboard", async () => {
   const page = await openForm1(browser, server.url);
   await listen(page);
-  const read = () => navigator.clipboard.readText().then(() => 'read', (error) => error.name);
+  const read = () =>
+    navigator.clipboard.readText().then(
+      () => 'read',
+      (error) => error.name,
+    );
   assert.equal(await page.evaluate(read), 'NotAllowedError');
   const rows = [
     ['Shift+Insert', '49', '49'],

@@ -19,7 +19,12 @@ test('on a phone: taps press, two quick taps press twice without zooming, a long
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-phone-'));
   const phone = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.QUELMIRA_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+    ],
     viewport: { width: 360, height: 740 },
     deviceScaleFactor: 3,
     isMobile: true,

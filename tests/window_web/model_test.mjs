@@ -56,22 +56,33 @@ test(`random clicks and keys follow the model in ${engineName}`, async () => {
   const started = Date.now();
   await page.evaluate(takeStates);
   for (const [index, { seed, steps }] of sequences.entries()) {
-    const actions = steps.map((step) => (step.click ? { click: centres[step.click] } : { press: step.press }));
+    const actions = steps.map((step) =>
+      step.click ? { click: centres[step.click] } : { press: step.press },
+    );
     await page.perform(index > 0 ? [...reset, ...actions] : actions);
     // states[i] is what the page showed before action i, the last one after them all.
     const recorded = await page.evaluate(takeStates);
     const [start, ...states] = recorded.slice(index > 0 ? reset.length : 0);
-    assert.equal(recorded.length, (index > 0 ? reset.length : 0) + steps.length + 1, `seed ${seed}: one state for each action`);
+    assert.equal(
+      recorded.length,
+      (index > 0 ? reset.length : 0) + steps.length + 1,
+      `seed ${seed}: one state for each action`,
+    );
     assert.deepEqual(start, { display: '', focus: 'Command1' }, `seed ${seed}: the start`);
     steps.forEach((step, action) => {
       assert.deepEqual(
         states[action],
         { display: step.display, focus: step.focus },
-        `seed ${seed}, action ${action + 1}\nactions: ${steps.slice(0, action + 1).map((s) => s.name).join(', ')}`,
+        `seed ${seed}, action ${action + 1}\nactions: ${steps
+          .slice(0, action + 1)
+          .map((s) => s.name)
+          .join(', ')}`,
       );
     });
   }
   assert.deepEqual(await page.errors(), []);
   const seconds = ((Date.now() - started) / 1000).toFixed(1);
-  console.log(`${engine.version}: ${sequences.length} sequences of ${sequences[0].steps.length} actions in ${seconds} s`);
+  console.log(
+    `${engine.version}: ${sequences.length} sequences of ${sequences[0].steps.length} actions in ${seconds} s`,
+  );
 });

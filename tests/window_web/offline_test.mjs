@@ -51,7 +51,7 @@ const pageFiles = readdirSync(pageFolder, { recursive: true, withFileTypes: true
 const manifest = JSON.parse(readFileSync(join(pageFolder, 'manifest.webmanifest'), 'utf8'));
 const installIcons = manifest.icons.map((icon) => icon.src);
 
-test('the first visit asks for the page\'s own files, each once, and using the page asks for nothing', async () => {
+test("the first visit asks for the page's own files, each once, and using the page asks for nothing", async () => {
   const asked = server.requests.map((path) => (path === '/' ? 'index.html' : path.slice(1)));
   for (const name of asked) {
     assert.ok(pageFiles.includes(name), `asked for ${name}`);
@@ -77,12 +77,14 @@ test('the first visit asks for the page\'s own files, each once, and using the p
   assert.deepEqual([server.requests.length, requested.length], before_);
 });
 
-test('the page\'s policy stops every connection it would make but to its own host', async () => {
+test("the page's policy stops every connection it would make but to its own host", async () => {
   // The same server by another name: another origin, whose requests the server would log.
   const elsewhere = server.url.replace('127.0.0.1', 'localhost');
   const blocked = await page.evaluate(async (url) => {
     const violations = [];
-    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+    document.addEventListener('securitypolicyviolation', (event) =>
+      violations.push(event.effectiveDirective),
+    );
     const fetched = await Promise.all(
       [`${url}probe`, 'data:text/plain,x'].map((address) =>
         fetch(address).then(
@@ -94,7 +96,7 @@ test('the page\'s policy stops every connection it would make but to its own hos
     const beacon = navigator.sendBeacon(`${url}beacon`, 'x');
     // The beacon's refusal is reported when the browser comes to send it.
     const refused = () => violations.filter((directive) => directive === 'connect-src').length >= 3;
-    for (const deadline = performance.now() + 5000; !refused() && performance.now() < deadline; ) {
+    for (const deadline = performance.now() + 5000; !refused() && performance.now() < deadline;) {
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
     return { fetched, beacon, violations };
@@ -104,7 +106,7 @@ test('the page\'s policy stops every connection it would make but to its own hos
   assert.ok(!server.requests.some((path) => path === '/probe' || path === '/beacon'));
 });
 
-test('no cookie, nothing in storage but the service worker\'s copy of the page\'s files', async () => {
+test("no cookie, nothing in storage but the service worker's copy of the page's files", async () => {
   const kept = await page.evaluate(async () => {
     const caches_ = await caches.keys();
     const files = [];
@@ -156,7 +158,9 @@ test('the module compiles as it arrives where the host sends it as WebAssembly, 
     ['application/octet-stream', true],
   ]) {
     await t.test(type, async () => {
-      const host = await servePage({ headers: (name) => (wasm.test(name) ? { 'Content-Type': type } : {}) });
+      const host = await servePage({
+        headers: (name) => (wasm.test(name) ? { 'Content-Type': type } : {}),
+      });
       const other = await launchChromium();
       try {
         const opened = await other.newPage();
@@ -167,7 +171,11 @@ test('the module compiles as it arrives where the host sends it as WebAssembly, 
         await pressKey(opened, '2');
         await pressKey(opened, 'Backspace');
         assert.equal((await state(opened)).display, '1.4142135623731');
-        assert.equal(said.some((text) => text.includes('falling back to ArrayBuffer')), fallsBack, said.join('\n'));
+        assert.equal(
+          said.some((text) => text.includes('falling back to ArrayBuffer')),
+          fallsBack,
+          said.join('\n'),
+        );
         if (!fallsBack) {
           assert.equal(host.requests.filter((path) => wasm.test(path)).length, 1);
         }

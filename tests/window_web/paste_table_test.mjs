@@ -28,9 +28,14 @@ after(async () => {
 
 // Until the page has said something: an announcement or the refusal's alert.
 const somethingSaid = () =>
-  until('an announcement or a refusal after Ctrl+V', () =>
-    page.evaluate(() => window.quelmiraSaid.texts.length + window.quelmiraSaid.refusals > 0 || null),
-  10);
+  until(
+    'an announcement or a refusal after Ctrl+V',
+    () =>
+      page.evaluate(
+        () => window.quelmiraSaid.texts.length + window.quelmiraSaid.refusals > 0 || null,
+      ),
+    10,
+  );
 
 test(`the table of pastes, by Ctrl+V, in ${engineName}`, async (t) => {
   for (const paste of cases().pastes) {
@@ -68,7 +73,7 @@ test(`a refusal's sign goes at the next key, click or good paste, in ${engineNam
   };
   const refused = async () => {
     await paste('abc');
-    await until('the refusal\'s sign', async () => ((await sign()) !== '' ? true : null));
+    await until("the refusal's sign", async () => ((await sign()) !== '' ? true : null));
   };
   await page.perform([{ click: centres.Command12 }]);
   const left = [];
@@ -77,7 +82,9 @@ test(`a refusal's sign goes at the next key, click or good paste, in ${engineNam
   await page.perform([{ press: 'Control' }, { press: 'Control' }]);
   left.push(['after Ctrl alone', await sign()]);
   await paste('81');
-  await until('81 pasted', () => page.evaluate(() => document.querySelector('#Label1 .shown').textContent === '81' || null));
+  await until('81 pasted', () =>
+    page.evaluate(() => document.querySelector('#Label1 .shown').textContent === '81' || null),
+  );
   left.push(['after a good paste', await sign()]);
   await refused();
   await page.perform([{ press: '5' }]);

@@ -44,7 +44,11 @@ test('a refused paste shows its sign and says it', async () => {
   const sign = await page.evaluate(() => {
     const refusal = document.querySelector('.refusal');
     const box = refusal.getBoundingClientRect();
-    return { role: refusal.getAttribute('role'), text: refusal.textContent.trim(), width: box.width };
+    return {
+      role: refusal.getAttribute('role'),
+      text: refusal.textContent.trim(),
+      width: box.width,
+    };
   });
   assert.equal(sign.role, 'alert');
   assert.equal(sign.text, '数でないため貼り付けられません');
@@ -92,7 +96,7 @@ test('a million digits paste whole, show their start, are heard shortened and co
   assert.equal((await state(page)).display, long.root);
 });
 
-test('numbers of every size root as this machine\'s core roots them', async () => {
+test("numbers of every size root as this machine's core roots them", async () => {
   const wrong = [];
   for (const { clipboard, root } of all.roots) {
     await paste(clipboard);

@@ -14,7 +14,7 @@ export function decodePng(file) {
   }
   let header;
   const compressed = [];
-  for (let at = 8; at < file.length; ) {
+  for (let at = 8; at < file.length;) {
     const length = file.readUInt32BE(at);
     const type = file.toString('latin1', at + 4, at + 8);
     const body = file.subarray(at + 8, at + 8 + length);
@@ -39,7 +39,9 @@ export function decodePng(file) {
   const { width, height, depth, colourType, interlace } = header;
   const channels = channelsOf[colourType];
   if (depth !== 8 || !channels || interlace !== 0) {
-    throw new Error(`PNG of depth ${depth}, colour type ${colourType}, interlace ${interlace}: not read`);
+    throw new Error(
+      `PNG of depth ${depth}, colour type ${colourType}, interlace ${interlace}: not read`,
+    );
   }
   const raw = inflateSync(Buffer.concat(compressed));
   const stride = width * channels;
@@ -115,7 +117,12 @@ export function crop(image, box) {
   const height = Math.max(0, bottom - top);
   const data = Buffer.alloc(width * height * 4);
   for (let y = 0; y < height; y += 1) {
-    image.data.copy(data, y * width * 4, ((top + y) * image.width + left) * 4, ((top + y) * image.width + right) * 4);
+    image.data.copy(
+      data,
+      y * width * 4,
+      ((top + y) * image.width + left) * 4,
+      ((top + y) * image.width + right) * 4,
+    );
   }
   return { width, height, data, left, top };
 }

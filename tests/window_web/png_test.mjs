@@ -22,7 +22,13 @@ const paeth = (a, b, c) => {
 
 // A PNG of the pixels (bytes of `channels` a pixel), row y filtered with filters[y % 5]: the
 // filters done here as an encoder does them.
-function encode(width, height, channels, pixels, { depth = 8, interlace = 0, filters = [0, 1, 2, 3, 4] } = {}) {
+function encode(
+  width,
+  height,
+  channels,
+  pixels,
+  { depth = 8, interlace = 0, filters = [0, 1, 2, 3, 4] } = {},
+) {
   const stride = width * channels;
   const rows = [];
   for (let y = 0; y < height; y += 1) {
@@ -76,8 +82,15 @@ for (const channels of [3, 4]) {
       const image = decodePng(encode(width, height, channels, pixels, { filters }));
       assert.deepEqual([image.width, image.height], [width, height]);
       for (let pixel = 0; pixel < width * height; pixel += 1) {
-        const wanted = [...pixels.subarray(pixel * channels, pixel * channels + 3), channels === 4 ? pixels[pixel * channels + 3] : 255];
-        assert.deepEqual([...image.data.subarray(4 * pixel, 4 * pixel + 4)], wanted, `filters ${filters}, pixel ${pixel}`);
+        const wanted = [
+          ...pixels.subarray(pixel * channels, pixel * channels + 3),
+          channels === 4 ? pixels[pixel * channels + 3] : 255,
+        ];
+        assert.deepEqual(
+          [...image.data.subarray(4 * pixel, 4 * pixel + 4)],
+          wanted,
+          `filters ${filters}, pixel ${pixel}`,
+        );
       }
     }
   });
@@ -95,6 +108,12 @@ test('a crop keeps the pixels of its box, cut to whole pixels around it and to t
   const image = decodePng(encode(6, 5, 4, picture(6, 5, 4)));
   const part = crop(image, { x: 1.5, y: 2.25, width: 2, height: 9 });
   assert.deepEqual([part.left, part.top, part.width, part.height], [1, 2, 3, 3]);
-  assert.deepEqual([...part.data.subarray(0, 4)], [...image.data.subarray(4 * (2 * 6 + 1), 4 * (2 * 6 + 1) + 4)]);
-  assert.deepEqual([...part.data.subarray(-4)], [...image.data.subarray(4 * (4 * 6 + 3), 4 * (4 * 6 + 3) + 4)]);
+  assert.deepEqual(
+    [...part.data.subarray(0, 4)],
+    [...image.data.subarray(4 * (2 * 6 + 1), 4 * (2 * 6 + 1) + 4)],
+  );
+  assert.deepEqual(
+    [...part.data.subarray(-4)],
+    [...image.data.subarray(4 * (4 * 6 + 3), 4 * (4 * 6 + 3) + 4)],
+  );
 });

@@ -9,9 +9,26 @@ import { launchChromiumContexts, servePage } from './driver.mjs';
 
 const folder = resolve(process.argv[2] || new URL('../../docs', import.meta.url).pathname);
 const shots = [
-  { file: 'screenshot-web.png', viewport: { width: 1280, height: 800 }, digit: '2', root: '1.4142135623731' },
-  { file: 'screenshot-web-upright.png', viewport: { width: 360, height: 640 }, digit: '3', root: '1.73205080756888', touch: true },
-  { file: 'screenshot-web-tablet.png', viewport: { width: 1024, height: 768 }, digit: '3', root: '1.73205080756888', touch: true },
+  {
+    file: 'screenshot-web.png',
+    viewport: { width: 1280, height: 800 },
+    digit: '2',
+    root: '1.4142135623731',
+  },
+  {
+    file: 'screenshot-web-upright.png',
+    viewport: { width: 360, height: 640 },
+    digit: '3',
+    root: '1.73205080756888',
+    touch: true,
+  },
+  {
+    file: 'screenshot-web-tablet.png',
+    viewport: { width: 1024, height: 768 },
+    digit: '3',
+    root: '1.73205080756888',
+    touch: true,
+  },
 ];
 
 const server = await servePage();
@@ -24,7 +41,10 @@ try {
     await page.waitForSelector('#Form1[data-started]');
     await page.keyboard.press(digit);
     await page.keyboard.press('Backspace');
-    await page.waitForFunction((text) => document.querySelector('#Label1 .shown').textContent === text, root);
+    await page.waitForFunction(
+      (text) => document.querySelector('#Label1 .shown').textContent === text,
+      root,
+    );
     // The mouse away from the buttons, so that none shows as hovered or pressed.
     await page.mouse.move(0, viewport.height - 1);
     await page.screenshot({ path: join(folder, file) });

@@ -19,10 +19,23 @@ const rows = [
   ['Tab', ['Tab', 'Tab'], { display: '', focus: 'Command3', menuOpen: false }],
   ['Enter', ['Tab', 'Tab', 'Enter'], digitDone],
   ['Space', ['Tab', 'Tab', 'Space'], digitDone],
-  ['Ctrl+V', ['Control+V', 'Backspace'], { display: '9', focus: 'Command13', menuOpen: false }, '81'],
+  [
+    'Ctrl+V',
+    ['Control+V', 'Backspace'],
+    { display: '9', focus: 'Command13', menuOpen: false },
+    '81',
+  ],
   // The browser's own menu, where it shows one, has the keys until Escape; the page's does not open.
-  ['Shift+F10', ['9', 'Shift+F10', 'Escape', '8'], { display: '98', focus: 'Command13', menuOpen: false }],
-  ['the Menu key', ['9', 'ContextMenu', 'Escape', '8'], { display: '98', focus: 'Command13', menuOpen: false }],
+  [
+    'Shift+F10',
+    ['9', 'Shift+F10', 'Escape', '8'],
+    { display: '98', focus: 'Command13', menuOpen: false },
+  ],
+  [
+    'the Menu key',
+    ['9', 'ContextMenu', 'Escape', '8'],
+    { display: '98', focus: 'Command13', menuOpen: false },
+  ],
 ];
 
 let server;
@@ -54,10 +67,14 @@ async function typedAtFirstPaint(conditions, keys, clipboard) {
     // the page's own.
     await page.addInitScript(() => {
       window.quelmiraKeysAtStart = [];
-      window.addEventListener('keydown', () => {
-        const form = document.getElementById('Form1');
-        window.quelmiraKeysAtStart.push(Boolean(form && form.hasAttribute('data-started')));
-      }, true);
+      window.addEventListener(
+        'keydown',
+        () => {
+          const form = document.getElementById('Form1');
+          window.quelmiraKeysAtStart.push(Boolean(form && form.hasAttribute('data-started')));
+        },
+        true,
+      );
     });
     const input = await fastInput(page);
     const cdp = await context.newCDPSession(page);
@@ -76,7 +93,12 @@ async function typedAtFirstPaint(conditions, keys, clipboard) {
     await page.waitForSelector('#Form1[data-started]', { timeout: 60_000 });
     const { display, focus, menuOpen } = await page.evaluate(formNow);
     const started = await page.evaluate(() => window.quelmiraKeysAtStart);
-    return { typedBeforeStart: started.length === keys.length && !started.includes(true), display, focus, menuOpen };
+    return {
+      typedBeforeStart: started.length === keys.length && !started.includes(true),
+      display,
+      focus,
+      menuOpen,
+    };
   } finally {
     await context.close();
   }
@@ -94,7 +116,9 @@ async function typedBeforeStart(conditions, keys, clipboard) {
 
 for (const [link, conditions] of links) {
   test(`keys typed at the first paint on a link of ${link} are all done`, async () => {
-    const results = await Promise.all(rows.map(([, keys, , clipboard]) => typedBeforeStart(conditions, keys, clipboard)));
+    const results = await Promise.all(
+      rows.map(([, keys, , clipboard]) => typedBeforeStart(conditions, keys, clipboard)),
+    );
     const got = {};
     const wanted = {};
     rows.forEach(([name, keys, outcome], i) => {

@@ -17,7 +17,8 @@ const late =
   '読み込みに時間がかかっています。このまましばらくお待ちください。起動しないときは、接続を確かめてから再読み込みしてください。';
 const missing = (file) =>
   `ページのファイル「${file}」がサーバーにないため、起動できません。しばらくしてから再読み込みしてください。`;
-const network = 'ネットワークにつながらないため、起動できません。接続を確かめてから再読み込みしてください。';
+const network =
+  'ネットワークにつながらないため、起動できません。接続を確かめてから再読み込みしてください。';
 
 let engine;
 const servers = [];
@@ -45,7 +46,9 @@ function watchStart() {
   window.quelmiraSeen = seen;
   const shown = (element) => {
     const style = element && getComputedStyle(element);
-    return Boolean(style && style.display !== 'none' && style.visibility === 'visible' && element.textContent);
+    return Boolean(
+      style && style.display !== 'none' && style.visibility === 'visible' && element.textContent,
+    );
   };
   const look = () => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
@@ -69,10 +72,18 @@ function pageNow() {
   const first = document.getElementById('Command1');
   const box = first.getBoundingClientRect();
   const words = [...document.querySelectorAll('.late, .failure, .no-script')]
-    .filter((element) => getComputedStyle(element).display !== 'none' && getComputedStyle(element).visibility === 'visible')
+    .filter(
+      (element) =>
+        getComputedStyle(element).display !== 'none' &&
+        getComputedStyle(element).visibility === 'visible',
+    )
     .map((element) => {
       const place = element.getBoundingClientRect();
-      const inView = place.top >= 0 && place.left >= 0 && place.bottom <= innerHeight && place.right <= innerWidth;
+      const inView =
+        place.top >= 0 &&
+        place.left >= 0 &&
+        place.bottom <= innerHeight &&
+        place.right <= innerWidth;
       return { text: element.textContent, role: element.getAttribute('role'), inView };
     });
   return {
@@ -91,17 +102,32 @@ function pageNow() {
 const steps = cases().sequences[0].steps.slice(0, 8);
 
 test(`what is typed and clicked before the files come is done once they have, in ${engineName}`, async () => {
-  assert.ok(steps.some((step) => step.click) && steps.some((step) => step.press), 'clicks and keys');
+  assert.ok(
+    steps.some((step) => step.click) && steps.some((step) => step.press),
+    'clicks and keys',
+  );
   const release = /^\/[0-9a-f]{16}\//;
   const server = await serve({ held: (path) => release.test(path) });
-  const page = await engine.open(server.url, { initScript: watchStart, ready: '#Command1', whileLoading: true });
-  await until('the form painted', async () => ((await page.evaluate(pageNow)).seen.paint >= 0 ? true : null));
+  const page = await engine.open(server.url, {
+    initScript: watchStart,
+    ready: '#Command1',
+    whileLoading: true,
+  });
+  await until('the form painted', async () =>
+    (await page.evaluate(pageNow)).seen.paint >= 0 ? true : null,
+  );
   const painted = await page.evaluate(pageNow);
-  assert.ok(server.held() > 0, 'the release\'s files held back');
-  assert.deepEqual([painted.formShown, painted.started, painted.words], [true, false, []], 'drawn, not started, no words');
+  assert.ok(server.held() > 0, "the release's files held back");
+  assert.deepEqual(
+    [painted.formShown, painted.started, painted.words],
+    [true, false, []],
+    'drawn, not started, no words',
+  );
 
   const centres = await buttonCentres(page);
-  const input = steps.map((step) => (step.click ? { click: centres[step.click] } : { press: step.press }));
+  const input = steps.map((step) =>
+    step.click ? { click: centres[step.click] } : { press: step.press },
+  );
   await page.perform([...input, { press: 'Shift+F10' }, { press: 'Escape' }]);
   assert.equal((await page.evaluate(pageNow)).started, false, 'still not started after the input');
 
@@ -112,22 +138,33 @@ test(`what is typed and clicked before the files come is done once they have, in
   });
   assert.deepEqual(waiting.words, [{ text: late, role: 'alert', inView: true }]);
   const delay = waiting.seen.late - waiting.seen.paint;
-  assert.ok(delay >= 4500 && delay < 9000, `the words ${Math.round(delay)} ms after the first paint`);
-  assert.ok(server.held() > 0, 'the release\'s files still held back');
+  assert.ok(
+    delay >= 4500 && delay < 9000,
+    `the words ${Math.round(delay)} ms after the first paint`,
+  );
+  assert.ok(server.held() > 0, "the release's files still held back");
 
   server.release();
   const last = steps.at(-1);
   const wanted = { display: last.display, focus: last.focus, menuOpen: false, words: [] };
   // A replay may end a moment after the start is marked.
-  const now = await until('the display and focus after the replay', async () => {
-    const { started, display, focus, menuOpen, words } = await page.evaluate(pageNow);
-    const got = { display, focus, menuOpen, words };
-    return started && JSON.stringify(got) === JSON.stringify(wanted) ? got : null;
-  }, 15).catch(async () => {
+  const now = await until(
+    'the display and focus after the replay',
+    async () => {
+      const { started, display, focus, menuOpen, words } = await page.evaluate(pageNow);
+      const got = { display, focus, menuOpen, words };
+      return started && JSON.stringify(got) === JSON.stringify(wanted) ? got : null;
+    },
+    15,
+  ).catch(async () => {
     const { display, focus, menuOpen, words } = await page.evaluate(pageNow);
     return { display, focus, menuOpen, words };
   });
-  assert.deepEqual(now, wanted, `after ${steps.map((step) => step.name).join(', ')}, Shift+F10, Escape`);
+  assert.deepEqual(
+    now,
+    wanted,
+    `after ${steps.map((step) => step.name).join(', ')}, Shift+F10, Escape`,
+  );
   assert.deepEqual(await page.errors(), []);
   await page.close();
 });
@@ -142,7 +179,11 @@ const failures = [
 for (const [name, host, words] of failures) {
   test(`${name}: words in place of the form say so, in ${engineName}`, async (t) => {
     const server = await serve(host);
-    const page = await engine.open(server.url, { initScript: watchStart, ready: '.failure:not(:empty)', whileLoading: true });
+    const page = await engine.open(server.url, {
+      initScript: watchStart,
+      ready: '.failure:not(:empty)',
+      whileLoading: true,
+    });
     const now = await page.evaluate(pageNow);
     assert.deepEqual(
       { formShown: now.formShown, started: now.started, words: now.words },

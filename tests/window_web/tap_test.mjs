@@ -36,31 +36,44 @@ after(async () => {
 const tap = (name) => page.perform([{ tap: centres[name] }]);
 const tooltipShown = () => page.evaluate(() => !document.querySelector('.tooltip').hidden);
 
-test(`a tooltip over the keys hides at the next tap, which presses the key under it, in ${engineName}`, { skip: !touchScreens && 'no touches' }, async () => {
-  await tap('Command12');
-  await page.setClipboard('1'.repeat(300));
-  await page.perform([{ press: 'Control+V' }]);
-  await until('the paste', () => page.evaluate(() => document.querySelector('#Label1 .shown').textContent !== '' || null));
-  await tap('Label1');
-  await until('the tooltip', async () => (await tooltipShown()) || null);
-  // The tooltip lies over "２": a tap there must press it all the same.
-  const covered = await page.evaluate(({ x, y }) => {
-    const box = document.querySelector('.tooltip').getBoundingClientRect();
-    return x > box.left && x < box.right && y > box.top && y < box.bottom;
-  }, centres.Command2);
-  assert.ok(covered, 'the tooltip covers "２"');
-  await tap('Command2');
-  const now = await state(page);
-  assert.deepEqual([now.display.slice(-3), now.focus, await tooltipShown()], ['112', 'Command13', false]);
-});
+test(
+  `a tooltip over the keys hides at the next tap, which presses the key under it, in ${engineName}`,
+  { skip: !touchScreens && 'no touches' },
+  async () => {
+    await tap('Command12');
+    await page.setClipboard('1'.repeat(300));
+    await page.perform([{ press: 'Control+V' }]);
+    await until('the paste', () =>
+      page.evaluate(() => document.querySelector('#Label1 .shown').textContent !== '' || null),
+    );
+    await tap('Label1');
+    await until('the tooltip', async () => (await tooltipShown()) || null);
+    // The tooltip lies over "２": a tap there must press it all the same.
+    const covered = await page.evaluate(({ x, y }) => {
+      const box = document.querySelector('.tooltip').getBoundingClientRect();
+      return x > box.left && x < box.right && y > box.top && y < box.bottom;
+    }, centres.Command2);
+    assert.ok(covered, 'the tooltip covers "２"');
+    await tap('Command2');
+    const now = await state(page);
+    assert.deepEqual(
+      [now.display.slice(-3), now.focus, await tooltipShown()],
+      ['112', 'Command13', false],
+    );
+  },
+);
 
-test(`a tap takes away the sign of a refused paste in ${engineName}`, { skip: !touchScreens && 'no touches' }, async () => {
-  await page.perform([{ press: 'Escape' }]); // no tooltip left over the keys
-  await tap('Command12');
-  await page.setClipboard('abc');
-  await page.perform([{ press: 'Control+V' }]);
-  const sign = () => page.evaluate(() => document.querySelector('.refusal').textContent);
-  await until('the refusal\'s sign', async () => ((await sign()) !== '' ? true : null));
-  await tap('Command5');
-  assert.deepEqual([await sign(), (await state(page)).display], ['', '5']);
-});
+test(
+  `a tap takes away the sign of a refused paste in ${engineName}`,
+  { skip: !touchScreens && 'no touches' },
+  async () => {
+    await page.perform([{ press: 'Escape' }]); // no tooltip left over the keys
+    await tap('Command12');
+    await page.setClipboard('abc');
+    await page.perform([{ press: 'Control+V' }]);
+    const sign = () => page.evaluate(() => document.querySelector('.refusal').textContent);
+    await until("the refusal's sign", async () => ((await sign()) !== '' ? true : null));
+    await tap('Command5');
+    assert.deepEqual([await sign(), (await state(page)).display], ['', '5']);
+  },
+);

@@ -19,7 +19,12 @@ test('a tap on the display shows the tooltip, and a long touch opens the menu al
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-phone-'));
   const phone = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.QUELMIRA_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+    ],
     viewport: { width: 360, height: 740 },
     deviceScaleFactor: 3,
     isMobile: true,
@@ -39,13 +44,19 @@ test('a tap on the display shows the tooltip, and a long touch opens the menu al
     const menu = page.getByRole('menu');
     const [x, y] = await centre('Label1');
     await page.touchscreen.tap(x, y);
-    assert.deepEqual([await tip.isVisible(), await tip.textContent()], [true, '16'], 'a tap shows the tooltip');
+    assert.deepEqual(
+      [await tip.isVisible(), await tip.textContent()],
+      [true, '16'],
+      'a tap shows the tooltip',
+    );
     await page.touchscreen.tap(x, y);
     assert.equal(await tip.isVisible(), false, 'the next tap hides it');
 
     await page.evaluate(() => {
       window.menuClicks = 0;
-      document.querySelector('.menu').addEventListener('click', () => (window.menuClicks += 1), true);
+      document
+        .querySelector('.menu')
+        .addEventListener('click', () => (window.menuClicks += 1), true);
     });
     const cdp = await phone.newCDPSession(page);
     // The tap that closes the menu shows the tooltip for the second long touch.
@@ -67,7 +78,10 @@ test('a tap on the display shows the tooltip, and a long touch opens the menu al
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'コピー', what);
       // A tap on the display beside the menu closes it; a click made of the long touch would
       // come before.
-      const [display, opened] = [await page.locator('#Label1').boundingBox(), await menu.boundingBox()];
+      const [display, opened] = [
+        await page.locator('#Label1').boundingBox(),
+        await menu.boundingBox(),
+      ];
       const besideX = opened.x > display.x + 10 ? display.x + 5 : display.x + display.width - 5;
       await page.touchscreen.tap(besideX, y);
       await menu.waitFor({ state: 'hidden' });

@@ -62,7 +62,7 @@ const b = join(work, 'b');
   const aWorker = readFileSync(join(pageFolder, 'sw.js'), 'utf8');
   const [kept, unkept] = [true, false].map((keeps) =>
     readdirSync(files)
-      .filter((name) => aWorker.includes(`/${name}'`) === keeps)
+      .filter((name) => aWorker.includes(`/${name}"`) === keeps)
       .map((name) => join(files, name))
       .join(';'),
   );
@@ -254,7 +254,9 @@ for (const [name, host] of hosts) {
     const { server, page } = opened;
     try {
       assertWhole(await visit(page, '/', server.url), 'A', 'the first visit');
-      await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller, null, {
+        timeout: 30000,
+      });
       assertWhole(await visitOffline(opened), 'A', 'offline');
 
       server.host.folders = { '/': bHalf };
@@ -305,13 +307,18 @@ test('two copies of the page in two folders of one host, each its own offline co
       ['b', b, [kept('a', a), 'another page']],
     ]) {
       await visit(page, `/${folder}/`, `${server.url}${folder}/`);
-      await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller, null, {
+        timeout: 30000,
+      });
       // The first worker's cache for this folder goes once a page of this one has loaded.
       await visit(page, `/${folder}/`);
       await cachesBecome(page, [kept(folder, release), ...others]);
     }
     await opened.browser.setOffline(true);
-    for (const [folder, release] of [['a', 'A'], ['b', 'B']]) {
+    for (const [folder, release] of [
+      ['a', 'A'],
+      ['b', 'B'],
+    ]) {
       const loaded = await visit(page, `/${folder}/`, `${server.url}${folder}/`);
       assertWhole(loaded, release, `/${folder}/ offline`);
     }
@@ -323,7 +330,11 @@ test('two copies of the page in two folders of one host, each its own offline co
 // On a host that moves index.html, the page by the addresses it may be opened by besides its
 // folder's, online once the worker has installed, and offline.
 const movers = [
-  ['redirects index.html to its folder', { redirects: { '/index.html': '/' } }, ['index.html', '?from=home']],
+  [
+    'redirects index.html to its folder',
+    { redirects: { '/index.html': '/' } },
+    ['index.html', '?from=home'],
+  ],
   ['serves clean URLs', { cleanUrls: true }, ['index.html', 'index?from=home']],
 ];
 
@@ -333,7 +344,9 @@ for (const [name, host, addresses] of movers) {
     const { server, page } = opened;
     try {
       await visit(page, '/', server.url);
-      await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller, null, {
+        timeout: 30000,
+      });
       for (const offline of [false, true]) {
         await opened.browser.setOffline(offline);
         for (const address of addresses) {
@@ -347,7 +360,7 @@ for (const [name, host, addresses] of movers) {
   });
 }
 
-test('no activation drops the copy of the release before: B\'s worker, activated with no page open, leaves A\'s', async () => {
+test("no activation drops the copy of the release before: B's worker, activated with no page open, leaves A's", async () => {
   const opened = await openBrowser({ folders: { '/app/': a } });
   const { server, browser } = opened;
   try {
@@ -377,7 +390,10 @@ test('no activation drops the copy of the release before: B\'s worker, activated
       }
     });
     const kept = (release) => `quelmira ${server.url}app/ ${releaseIn(release)}`;
-    assert.deepEqual((await outside.evaluate(() => caches.keys())).sort(), [kept(a), kept(b)].sort());
+    assert.deepEqual(
+      (await outside.evaluate(() => caches.keys())).sort(),
+      [kept(a), kept(b)].sort(),
+    );
     // A page of B, the only one open, lets A's copy go.
     assertWhole(await visit(outside, '/app/', `${server.url}app/`), 'B', 'the next visit');
     await cachesBecome(outside, [kept(b)]);
@@ -394,7 +410,9 @@ test('the copy of the release deleted while its worker stays is made again on th
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
     const copy = [`quelmira ${server.url} ${releaseIn(a)}`];
     await cachesBecome(page, copy);
-    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+    await page.evaluate(async () =>
+      Promise.all((await caches.keys()).map((name) => caches.delete(name))),
+    );
     assertWhole(await visit(page, '/'), 'A', 'the visit after the copy went');
     await cachesBecome(page, copy);
     assertWhole(await visitOffline(opened), 'A', 'offline, after the copy was made again');
@@ -403,7 +421,7 @@ test('the copy of the release deleted while its worker stays is made again on th
   }
 });
 
-test('an index.html kept by the browser whose release the host no longer has loads the host\'s release', async () => {
+test("an index.html kept by the browser whose release the host no longer has loads the host's release", async () => {
   // A browser without the page's service worker (as Firefox's private windows) that has kept
   // index.html and nothing else of A: a host whose pages may be kept an hour, its other files
   // only to be asked for again.
@@ -411,7 +429,10 @@ test('an index.html kept by the browser whose release the host no longer has loa
     folders: { '/': a },
     headers: (name) => ({ 'Cache-Control': name === 'index.html' ? 'max-age=3600' : 'no-cache' }),
   });
-  const browser = await chromium.newContext({ serviceWorkers: 'block', viewport: { width: 694, height: 346 } });
+  const browser = await chromium.newContext({
+    serviceWorkers: 'block',
+    viewport: { width: 694, height: 346 },
+  });
   try {
     const page = await browser.newPage();
     await visit(page, '/', server.url);

@@ -42,8 +42,20 @@ function sizesNow() {
   const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
   const key = document.getElementById('Command1').getBoundingClientRect();
   const form = document.getElementById('Form1').getBoundingClientRect();
-  const device = (box) => ({ left: box.left * scale, top: box.top * scale, right: box.right * scale, bottom: box.bottom * scale, width: box.width * scale, height: box.height * scale });
-  return { key: device(key), form: device(form), viewport: { width: innerWidth * scale, height: innerHeight * scale }, rem };
+  const device = (box) => ({
+    left: box.left * scale,
+    top: box.top * scale,
+    right: box.right * scale,
+    bottom: box.bottom * scale,
+    width: box.width * scale,
+    height: box.height * scale,
+  });
+  return {
+    key: device(key),
+    form: device(form),
+    viewport: { width: innerWidth * scale, height: innerHeight * scale },
+    rem,
+  };
 }
 
 async function measure(context, viewport) {
@@ -74,7 +86,10 @@ async function zoomed(zoom) {
 async function atTextSize32() {
   if (engineName === 'firefox') {
     // The page is Japanese: its language group's size, and the Western one's.
-    const large = await launchFirefox({ 'font.size.variable.ja': 32, 'font.size.variable.x-western': 32 });
+    const large = await launchFirefox({
+      'font.size.variable.ja': 32,
+      'font.size.variable.x-western': 32,
+    });
     try {
       return await measure(large, window);
     } finally {
@@ -83,11 +98,21 @@ async function atTextSize32() {
   }
   const profile = mkdtempSync(join(tmpdir(), 'quelmira-text-size-'));
   mkdirSync(join(profile, 'Default'));
-  writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs: { default_font_size: 32 } } }));
+  writeFileSync(
+    join(profile, 'Default', 'Preferences'),
+    JSON.stringify({ webkit: { webprefs: { default_font_size: 32 } } }),
+  );
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.QUELMIRA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
     viewport: window,
   });
   try {
@@ -104,7 +129,10 @@ async function atTextSize32() {
 // The form inside the viewport, both in device pixels.
 function assertWithin({ form, viewport }, what) {
   assert.ok(
-    form.left >= -1 && form.top >= -1 && form.right <= viewport.width + 1 && form.bottom <= viewport.height + 1,
+    form.left >= -1 &&
+      form.top >= -1 &&
+      form.right <= viewport.width + 1 &&
+      form.bottom <= viewport.height + 1,
     `${what}: the form ${JSON.stringify(form)} beyond the viewport ${JSON.stringify(viewport)}`,
   );
 }
@@ -115,21 +143,37 @@ test('browser zoom enlarges the keys, 89 device pixels at 100 %, up to the viewp
     const sizes = await zoomed(zoom);
     assertWithin(sizes, `at ${zoom * 100} %`);
     keys[zoom] = sizes.key;
-    console.log(`zoom ${zoom * 100} %: key ${sizes.key.width.toFixed(1)} × ${sizes.key.height.toFixed(1)}, form ${sizes.form.width.toFixed(1)} device px wide`);
+    console.log(
+      `zoom ${zoom * 100} %: key ${sizes.key.width.toFixed(1)} × ${sizes.key.height.toFixed(1)}, form ${sizes.form.width.toFixed(1)} device px wide`,
+    );
     if (zoom === 2) {
       const widest = Math.min(window.width, (window.height * 10410) / 5190);
-      assert.ok(Math.abs(sizes.form.width - widest) <= 2, `at 200 % the form is ${sizes.form.width} px wide, not the viewport's ${widest}`);
+      assert.ok(
+        Math.abs(sizes.form.width - widest) <= 2,
+        `at 200 % the form is ${sizes.form.width} px wide, not the viewport's ${widest}`,
+      );
     }
   }
-  assert.ok(Math.abs(keys[1].width - 89) <= 1 && Math.abs(keys[1].height - 89) <= 1, `at 100 % a key of ${keys[1].width} × ${keys[1].height}`);
-  assert.ok(keys[0.5].width < keys[1].width && keys[1].width < keys[2].width, `keys of ${keys[0.5].width}, ${keys[1].width}, ${keys[2].width} px at 50, 100, 200 %`);
+  assert.ok(
+    Math.abs(keys[1].width - 89) <= 1 && Math.abs(keys[1].height - 89) <= 1,
+    `at 100 % a key of ${keys[1].width} × ${keys[1].height}`,
+  );
+  assert.ok(
+    keys[0.5].width < keys[1].width && keys[1].width < keys[2].width,
+    `keys of ${keys[0.5].width}, ${keys[1].width}, ${keys[2].width} px at 50, 100, 200 %`,
+  );
 });
 
 test('a text size of 32 pixels enlarges the keys, up to the viewport', async () => {
   const usual = await zoomed(1);
   const sizes = await atTextSize32();
   assert.equal(sizes.rem, 32, 'the profile sets the text size');
-  console.log(`text size 32 px: key ${sizes.key.width.toFixed(1)} px (${usual.key.width.toFixed(1)} at 16), form ${sizes.form.width.toFixed(1)} px wide`);
+  console.log(
+    `text size 32 px: key ${sizes.key.width.toFixed(1)} px (${usual.key.width.toFixed(1)} at 16), form ${sizes.form.width.toFixed(1)} px wide`,
+  );
   assertWithin(sizes, 'at 32 px');
-  assert.ok(sizes.key.width > usual.key.width + 1, `a key of ${sizes.key.width} px at a text size of 32, ${usual.key.width} at 16`);
+  assert.ok(
+    sizes.key.width > usual.key.width + 1,
+    `a key of ${sizes.key.width} px at a text size of 32, ${usual.key.width} at 16`,
+  );
 });

@@ -110,9 +110,12 @@ list(SORT names)
 # The worker's list: each file's address, relative to the worker, and the SHA-256 it must have;
 # index.html apart, which the worker asks for by the folder's own address.
 file(SHA256 ${PAGE_DIR}/index.html QUELMIRA_PAGE_SHA256)
-set(QUELMIRA_PAGE_FILES "")
+# As JSON, within single quotes in the worker: the names hold no quote or backslash.
+set(pairs "")
 foreach(name IN LISTS names)
     file(SHA256 ${PAGE_DIR}/${name} hash)
-    string(APPEND QUELMIRA_PAGE_FILES "  ['./${name}', '${hash}'],\n")
+    list(APPEND pairs "[\"./${name}\",\"${hash}\"]")
 endforeach()
+list(JOIN pairs "," QUELMIRA_PAGE_FILES)
+set(QUELMIRA_PAGE_FILES "[${QUELMIRA_PAGE_FILES}]")
 configure_file(${SERVICE_WORKER} ${PAGE_DIR}/sw.js @ONLY NEWLINE_STYLE UNIX)

@@ -20,7 +20,8 @@ export async function loadCore() {
     return utf16.decode(module.HEAPU8.subarray(pointer, pointer + 2 * length));
   };
   // An ASCII text of length bytes at pointer.
-  const asciiAt = (pointer, length) => ascii.decode(module.HEAPU8.subarray(pointer, pointer + length));
+  const asciiAt = (pointer, length) =>
+    ascii.decode(module.HEAPU8.subarray(pointer, pointer + length));
 
   return {
     layout: () => JSON.parse(given(module._quelmira_layout(form))),
@@ -54,7 +55,8 @@ export async function loadCore() {
       return asciiAt(pointer, module._quelmira_shown_length(form));
     },
     // The whole display text, for a copy.
-    displayText: () => asciiAt(module._quelmira_display(form), module._quelmira_display_length(form)),
+    displayText: () =>
+      asciiAt(module._quelmira_display(form), module._quelmira_display_length(form)),
     // What screen readers hear for the display: long numbers shortened.
     spokenText: () => given(module._quelmira_spoken_text(form)),
     // What hovering the display shows.

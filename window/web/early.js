@@ -10,7 +10,9 @@
 
   var early = [];
   function formButton(target) {
-    return target instanceof HTMLButtonElement && target.parentNode && target.parentNode.id === 'Form1';
+    return (
+      target instanceof HTMLButtonElement && target.parentNode && target.parentNode.id === 'Form1'
+    );
   }
 
   // Keys whose browser's own action Form1 replaces (the focus moved round its buttons, the
@@ -93,7 +95,9 @@
   // smallest module there is. Without it, nothing the host could send would start the page.
   function runsWebAssembly() {
     try {
-      return new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])) instanceof Object;
+      return (
+        new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])) instanceof Object
+      );
     } catch (error) {
       return false;
     }
@@ -101,7 +105,9 @@
 
   // The release's files that the start needs, as the page names them.
   function startFiles() {
-    var elements = document.querySelectorAll('script[src], link[rel="modulepreload"], link[rel="preload"]');
+    var elements = document.querySelectorAll(
+      'script[src], link[rel="modulepreload"], link[rel="preload"]'
+    );
     return Array.prototype.map.call(elements, function (element) {
       return element.src || element.href;
     });
@@ -140,7 +146,12 @@
       var missing = outcomes.indexOf('missing');
       var hostRelease = releaseOf(found[1]);
       var reloaded = history.state && history.state.quelmiraReloadedFor;
-      if (missing >= 0 && hostRelease && hostRelease !== releaseOf(files.join(' ')) && reloaded !== hostRelease) {
+      if (
+        missing >= 0 &&
+        hostRelease &&
+        hostRelease !== releaseOf(files.join(' ')) &&
+        reloaded !== hostRelease
+      ) {
         history.replaceState({ quelmiraReloadedFor: hostRelease }, '');
         location.reload();
       } else if (outcomes.indexOf('network') >= 0 || navigator.onLine === false) {
@@ -169,7 +180,10 @@
   }
   function loadFailed(event) {
     var element = event.target;
-    if (element instanceof HTMLScriptElement || (element instanceof HTMLLinkElement && /preload/.test(element.rel))) {
+    if (
+      element instanceof HTMLScriptElement ||
+      (element instanceof HTMLLinkElement && /preload/.test(element.rel))
+    ) {
       failed();
     }
   }

@@ -36,7 +36,8 @@ export function buildForm1(core, document, takeEarlyInput) {
     shown.textContent = core.shownText();
     let ems = 0;
     for (let pass = 0; pass < 4; pass += 1) {
-      const measured = shown.getBoundingClientRect().width / parseFloat(getComputedStyle(shown).fontSize);
+      const measured =
+        shown.getBoundingClientRect().width / parseFloat(getComputedStyle(shown).fontSize);
       if (measured <= ems) {
         break;
       }
